@@ -1,0 +1,14 @@
+# The folders of src/, lowest first. Each may include only those before it; scripts/lint checks that.
+set(PLATE_LAYERS platform base data services streamprops propgen proppkg input legacyprops exchanger report run facade)
+
+# Makes the static library plate_<layer> from the sources of src/<layer>, standing on the target `below`.
+function(plate_add_layer layer below)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
+  if(sources)
+    add_library(plate_${layer} STATIC ${sources})
+    target_link_libraries(plate_${layer} PUBLIC ${below})
+  else()
+    add_library(plate_${layer} INTERFACE)
+    target_link_libraries(plate_${layer} INTERFACE ${below})
+  endif()
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/record_files.h"
+#include "data/message_table.h"
+
+namespace plate {
+
+/// All that the engine remembers. It is large: keep it on the heap.
+struct Engine {
+  // Run control.
+  RecordFiles files;
+  MessageTable messages;
+
+  // The input of a case, as given.
+
+  // The checked case.
+
+  // Property input, as given.
+
+  // Property package.
+
+  // Stream property tables.
+
+  // Exchanger and rating.
+
+  // Designs and results.
+};
+
+}  // namespace plate

@@ -1,0 +1,66 @@
+#include "platform/native_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace plate {
+namespace {
+
+constexpr mode_t kNewFilePermissions = 0666;
+
+int OpenDescriptor(const std::string& path, FileMode mode) {
+  constexpr int kAlways = O_CLOEXEC | O_NONBLOCK;  // Opening a pipe must not wait for its other end.
+  if (mode == FileMode::kWrite) return open(path.c_str(), kAlways | O_RDWR | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
+  const int existing = open(path.c_str(), kAlways | O_RDONLY);
+  if (existing >= 0 || errno != ENOENT || mode == FileMode::kRead) return existing;
+  // Another process may be creating the same file, which is no failure; a dangling link is.
+  return open(path.c_str(), kAlways | O_RDONLY | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
+}
+
+/// Takes a file for writing. It is emptied only once it is known to be nobody else's.
+bool ClaimAndEmpty(int descriptor, const struct stat& status) {
+  if (status.st_nlink > 1 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) return false;
+  return ftruncate(descriptor, 0) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<NativeFile> NativeFile::Open(const std::string& path, FileMode mode) {
+  const int descriptor = OpenDescriptor(path, mode);
+  if (descriptor < 0) return nullptr;
+  std::unique_ptr<NativeFile> file(new NativeFile(descriptor));
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+  if (mode == FileMode::kWrite && !ClaimAndEmpty(descriptor, status)) return nullptr;
+  return file;
+}
+
+NativeFile::~NativeFile() { close(static_cast<int>(handle_)); }
+
+std::string NativeFile::ReadAll() const {
+  std::string bytes;
+  std::array<char, 16384> buffer;
+  while (true) {
+    const ssize_t count = read(static_cast<int>(handle_), buffer.data(), buffer.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return bytes;
+    bytes.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+}
+
+bool NativeFile::WriteAll(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t count = write(static_cast<int>(handle_), bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace plate

@@ -1,0 +1,66 @@
+#include "base/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/scratch_folder.h"
+
+namespace plate {
+namespace {
+
+using testing_support::ScratchFolder;
+
+TEST(RecordFiles, AWriteCutsOffWhatFollowsIt) {
+  const ScratchFolder folder;
+  RecordFiles files;
+  ASSERT_TRUE(files.Open(7, folder.Write("report", "a much longer report of an earlier run\n"), FileMode::kWrite));
+  files.Write(7, "I1,/,I1,/,I1", 1, 2, 3);
+  files.Rewind(7);
+  EXPECT_EQ(files.ReadLine(7), "1");
+  EXPECT_EQ(files.ReadLine(7), "2");
+  files.Backspace(7);
+  files.WriteLine(7, "x");
+  EXPECT_EQ(files.ReadLine(7), std::nullopt);
+  EXPECT_TRUE(files.Close(7));
+  EXPECT_EQ(folder.Read("report"), "1\nx\n");
+}
+
+TEST(RecordFiles, AFileReadIsLeftUnchanged) {
+  const ScratchFolder folder;
+  RecordFiles files;
+  ASSERT_TRUE(files.Open(5, folder.Write("deck", "one\r\n\ntwo"), FileMode::kReadOrCreate));
+  files.WriteLine(5, "discarded");
+  for (const char* line : {"one", "", "two"}) EXPECT_EQ(files.ReadLine(5), line);
+  EXPECT_EQ(files.ReadLine(5), std::nullopt);
+  files.Backspace(5);
+  files.Backspace(5);
+  EXPECT_EQ(files.ReadLine(5), "two");
+  files.CloseAll();
+  EXPECT_EQ(folder.Read("deck"), "one\r\n\ntwo");
+
+  EXPECT_FALSE(files.Open(5, folder.Path("missing"), FileMode::kRead));
+  EXPECT_EQ(files.ReadLine(5), std::nullopt);
+  EXPECT_TRUE(files.Open(5, folder.Path("missing"), FileMode::kReadOrCreate));
+  EXPECT_TRUE(folder.Has("missing"));
+  EXPECT_FALSE(files.Open(6, "/dev/zero", FileMode::kRead));
+}
+
+TEST(RecordFiles, AnOutputIsNeverALinkOrAFileInUse) {
+  const ScratchFolder folder;
+  const std::string victim = folder.Write("victim", "precious");
+  std::filesystem::create_symlink(victim, folder.Path("soft"));
+  std::filesystem::create_hard_link(victim, folder.Path("hard"));
+  RecordFiles files;
+  EXPECT_FALSE(files.Open(1, folder.Path("soft"), FileMode::kWrite));
+  EXPECT_FALSE(files.Open(1, folder.Path("hard"), FileMode::kWrite));
+  EXPECT_EQ(folder.Read("victim"), "precious");
+
+  ASSERT_TRUE(files.Open(1, folder.Path("report"), FileMode::kWrite));
+  EXPECT_FALSE(files.Open(2, folder.Path("report"), FileMode::kWrite));
+  files.Close(1);
+  EXPECT_TRUE(files.Open(2, folder.Path("report"), FileMode::kWrite));
+}
+
+}  // namespace
+}  // namespace plate

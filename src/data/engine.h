@@ -1,7 +1,12 @@
 #pragma once
 
 #include "base/record_files.h"
+#include "data/design_results.h"
+#include "data/design_selection.h"
+#include "data/design_work_arrays.h"
 #include "data/message_table.h"
+#include "data/overall_results.h"
+#include "data/supplementary_results.h"
 
 namespace plate {
 
@@ -24,6 +29,11 @@ struct Engine {
   // Exchanger and rating.
 
   // Designs and results.
+  DesignResults designs;
+  DesignSelection selection;
+  DesignWorkArrays design_work;
+  OverallResults overall;
+  SupplementaryResults supplementary;
 };
 
 }  // namespace plate

@@ -4,8 +4,13 @@
 #include "data/design_results.h"
 #include "data/design_selection.h"
 #include "data/design_work_arrays.h"
+#include "data/exchanger_geometry.h"
+#include "data/local_property_cache.h"
 #include "data/message_table.h"
 #include "data/overall_results.h"
+#include "data/pass_profiles.h"
+#include "data/pass_results.h"
+#include "data/section_data.h"
 #include "data/supplementary_results.h"
 
 namespace plate {
@@ -27,6 +32,11 @@ struct Engine {
   // Stream property tables.
 
   // Exchanger and rating.
+  ExchangerGeometry geometry;
+  PassResults passes;
+  PassProfiles profiles;
+  SectionData sections;
+  LocalPropertyCache property_cache;
 
   // Designs and results.
   DesignResults designs;

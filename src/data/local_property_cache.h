@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/array.h"
+#include "base/numeric.h"
+#include "data/phase_properties.h"
+
+namespace plate {
+
+/// The phases present at a point of a channel.
+enum class LocalPhaseCode : Int { kLiquid = 0, kVapour = 1, kTwoPhase = 2 };
+
+/// The properties last evaluated for one stream, and the state that they belong to.
+struct CachedStreamProperties {
+  PhaseProperties liquid;
+  PhaseProperties vapour;
+  double wall_viscosity = kNotGiven;    ///< Of the single phase at the wall temperature, Pa s.
+  double bulk_temperature = kNotGiven;  ///< K
+  double wall_temperature = kNotGiven;  ///< K
+  double pressure = kNotGiven;          ///< Pa
+  LocalPhaseCode phase = LocalPhaseCode::kLiquid;
+};
+
+/// Spares the wall-temperature iteration from looking up properties at a state that has hardly moved.
+struct LocalPropertyCache {
+  Array<CachedStreamProperties, 2> streams{};
+
+  /// Makes the next local coefficient of either stream evaluate its properties afresh.
+  void Invalidate() {
+    for (Int s = 1; s <= 2; ++s) {
+      streams(s).bulk_temperature = 0.0;
+      streams(s).wall_temperature = 0.0;
+      streams(s).pressure = 0.0;
+    }
+  }
+};
+
+}  // namespace plate

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/numeric.h"
+
+namespace plate {
+
+inline constexpr double kLiquidQualityLimit = 1e-5;     ///< A stream of lower quality is all liquid.
+inline constexpr double kVapourQualityLimit = 0.99999;  ///< A stream of higher quality is all vapour.
+
+/// Physical properties of one phase at one state.
+struct PhaseProperties {
+  double density = kNotGiven;          ///< kg/m3.
+  double specific_heat = kNotGiven;    ///< J/(kg K).
+  double viscosity = kNotGiven;        ///< Pa s.
+  double conductivity = kNotGiven;     ///< W/(m K).
+  double surface_tension = kNotGiven;  ///< N/m. A vapour has none and carries its specific-heat slope here.
+
+  /// The fifth property of a vapour: d(specific heat)/dT, J/(kg K2).
+  double specific_heat_slope() const { return surface_tension; }
+};
+
+}  // namespace plate

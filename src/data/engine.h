@@ -5,13 +5,18 @@
 #include "data/design_selection.h"
 #include "data/design_work_arrays.h"
 #include "data/exchanger_geometry.h"
+#include "data/host_status.h"
 #include "data/local_property_cache.h"
 #include "data/message_table.h"
 #include "data/overall_results.h"
 #include "data/pass_profiles.h"
 #include "data/pass_results.h"
+#include "data/print_control.h"
+#include "data/property_file_units.h"
+#include "data/run_control.h"
 #include "data/section_data.h"
 #include "data/supplementary_results.h"
+#include "platform/system_services.h"
 
 namespace plate {
 
@@ -20,6 +25,13 @@ struct Engine {
   // Run control.
   RecordFiles files;
   MessageTable messages;
+  Clock clock = LocalDateTime;
+  RunPaths paths;
+  RunControl run;
+  PrintControl print;
+  OutputFlags output_flags;
+  PropertyFileUnits property_files;
+  HostStatus host_status;
 
   // The input of a case, as given.
 

@@ -9,10 +9,66 @@ namespace plate::message {
 
 // Input processing, heat load, exchanger and results: 10 to 57 and 128.
 
+/// Note: in checking, the hot stream leaves colder than the cold stream.
+inline constexpr Int kOutletTemperaturesCross = 22;
+/// Warning: an inlet pressure is above 16 bar.
+inline constexpr Int kInletPressureHigh = 27;
+/// Warning: an inlet temperature is above 185 deg C.
+inline constexpr Int kInletTemperatureHigh = 28;
+/// Error: the ports of a stream do not suit its number of passes. Inlet point, outlet point, stream.
+inline constexpr Int kPortPointsInconsistent = 40;
+
 // The host's property sets and the imported case: 82 to 87.
 
 // Property package: 801 to 842 and 879.
 
 // Stream end states and heat balance: 851 to 877.
+
+/// Note: a given temperature is not that of the given enthalpy. Stream; pressure, given and found temperature.
+inline constexpr Int kTemperatureTakenFromEnthalpy = 851;
+/// Note: a given quality is not that of the given enthalpy. Stream; pressure, given and found quality.
+inline constexpr Int kQualityTakenFromEnthalpy = 852;
+/// Warning: a temperature alone does not fix a state in an isothermal phase change. Stream; temperature, pressure.
+inline constexpr Int kStateUndeterminedInPhaseChange = 853;
+/// Note: the temperature gave way to the quality. Stream; pressure, given temperature and quality, new temperature.
+inline constexpr Int kTemperatureTakenFromQuality = 854;
+/// Note: the quality gave way to the temperature. Stream; pressure, given temperature and quality, new quality.
+inline constexpr Int kQualityTakenFromTemperature = 855;
+/// Note: end qualities were assumed for an isothermal phase change. Stream; inlet and outlet quality.
+inline constexpr Int kEndQualitiesAssumed = 856;
+/// Warning: the two ends have the same enthalpy, so the outlet is discarded. Stream; inlet and outlet temperature.
+inline constexpr Int kNoEnthalpyChange = 858;
+/// Error: fewer than three of mass flow, heat load, inlet state and outlet state are known. Stream.
+inline constexpr Int kStreamUnderSpecified = 859;
+/// Note: the result of the heat balance. Stream; heat load, mass flow, outlet temperature, outlet quality.
+inline constexpr Int kStreamBalanced = 860;
+/// Warning: a given temperature was moved by more than 2 K. Stream; given and new temperature.
+inline constexpr Int kTemperatureMovedFar = 861;
+/// Warning: the hot outlet was put at its bubble point. Stream; bubble-point temperature, outlet pressure.
+inline constexpr Int kOutletPutAtBubblePoint = 862;
+/// Error: the heat loads differ too much. Hot load, cold load, difference and its limit in percent.
+inline constexpr Int kHeatLoadsIrreconcilable = 863;
+/// Warning: the heat loads differ. Hot load, cold load, their mean, difference in percent.
+inline constexpr Int kHeatLoadsDiffer = 864;
+/// Error: the duty is beyond counter-current flow. Hot load, cold load, limit.
+inline constexpr Int kDutyAboveCounterCurrentLimit = 865;
+/// Error: the duty is beyond a co-current exchanger. Hot load, cold load, limit.
+inline constexpr Int kDutyAboveCoCurrentLimit = 866;
+/// Warning: the duty may be beyond the flow arrangement. Hot load, cold load, limit.
+inline constexpr Int kDutyAboveArrangementLimit = 867;
+/// Note: the heat loads of a simulation were made equal. Factors on the hot and on the cold load.
+inline constexpr Int kHeatLoadsEqualised = 868;
+/// Warning: the first duty of a simulation was reduced to suit the flow arrangement. Reduction factor.
+inline constexpr Int kFirstDutyReduced = 869;
+/// Error: the heat balance does not close. Number of streams, number of resolved streams.
+inline constexpr Int kHeatBalanceUnresolved = 870;
+/// Error: the hot stream leaves below the lowest inlet temperature. Stream; outlet and lowest temperature.
+inline constexpr Int kHotOutletTooCold = 871;
+/// Error: the cold stream leaves above the highest inlet temperature. Stream; outlet and highest temperature.
+inline constexpr Int kColdOutletTooHot = 872;
+/// Error: the hot stream gains enthalpy. Stream.
+inline constexpr Int kHotStreamGainsHeat = 874;
+/// Error: the cold stream loses enthalpy. Stream.
+inline constexpr Int kColdStreamLosesHeat = 875;
 
 }  // namespace plate::message

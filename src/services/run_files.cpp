@@ -1,0 +1,187 @@
+#include "services/run_files.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "platform/system_services.h"
+#include "services/monitor.h"
+
+namespace plate {
+namespace {
+
+constexpr Int kLinesPerPage = 64;
+constexpr Int kPropertyListingUnit = 31;
+constexpr Int kMessagePadUnit = 32;
+
+constexpr Array<Int, FileTable::kSlots> kDefaultUnits = {16, 17, 19, 62, 61, 65, 66, 51, 1,  1,
+                                                         1,  1,  1,  1,  1,  1,  0,  0,  20, 15};
+
+constexpr std::string_view kFixedInputName = "ZOLTIN";
+
+/// How an output file is named, and how the host hears that it was opened.
+struct OutputFile {
+  FileSlot slot;
+  char letter;
+  std::string_view fixed_name;
+  std::string_view note;
+};
+
+constexpr std::array<OutputFile, 5> kOutputFiles = {{
+    {FileSlot::LinePrinterReport, 'L', "ZOLTLP", ""},
+    {FileSlot::TerminalListing, 'T', "ZOLTTT", ""},
+    {FileSlot::BriefOutput, 'V', "ZOLVDU", ""},
+    {FileSlot::GeneralInterfaceFile, 'F', "INTOT2", "  General Interface File Opened"},
+    {FileSlot::OriginalInterfaceFile, 'O', "INTOUT", "  Original Inteface File Opened"},
+}};
+
+/// The input path without its last character, whose place the letter of an output file takes.
+std::string_view NameStem(const RunPaths& paths) {
+  const std::string_view input = TrimRight(paths.input);
+  return Columns(input, 1, std::ssize(input) - 1);
+}
+
+std::string RunFileName(const RunPaths& paths, char letter) { return std::string(NameStem(paths)) + letter; }
+
+std::string MessagePadName(const RunPaths& paths) {
+  const std::string_view stem = NameStem(paths);
+  const std::string_view extension = Columns(stem, std::ssize(stem) - 2, std::ssize(stem));
+  return std::string(TrimRight(paths.temporary_folder)).append("PROPAD").append(extension);
+}
+
+/// The name with the process id before its extension; a dot in a folder's name does not start one.
+std::string NameWithProcessId(std::string name) {
+  const std::size_t last = name.find_last_of("./\\");
+  const bool has_extension = last != std::string::npos && name[last] == '.';
+  return name.insert(has_extension ? last : name.size(), std::to_string(ProcessId()));
+}
+
+void OpenInputFile(const RunFileContext& context, Int unit) {
+  const Environment environment = context.run.EnvironmentMode;
+  if (environment == Environment::kHost) {
+    context.files.Open(unit, std::string(TrimRight(context.paths.input)), FileMode::kReadOrCreate);
+  } else if (environment == Environment::kFixedNames || environment == Environment::kStorage) {
+    context.files.Open(unit, std::string(kFixedInputName), FileMode::kReadOrCreate);
+  }
+  if (environment == Environment::kHost || environment == Environment::kStorage) {
+    SendFileStatusLine("  Input File Opened");
+  }
+}
+
+void SetUpFileTable(const RunFileContext& context) {
+  RunControl& run = context.run;
+  run.parameters.lines_per_page = kLinesPerPage;
+  run.parameters.lines_used = 0;
+  run.parameters.page = 0;
+  for (Int slot = 1; slot <= FileTable::kSlots; ++slot) run.file_table.slots(slot) = {.unit = kDefaultUnits(slot)};
+
+  // The message files have no unit and the plate data file is the caller's to connect, yet all count as open.
+  for (const FileSlot slot :
+       {FileSlot::MessageOutputFile, FileSlot::MessageTextFile, FileSlot::PlateDataFile, FileSlot::InputDeck}) {
+    if (slot == FileSlot::MessageOutputFile && run.IsCheckOrImport()) continue;
+    run.file_table(slot).requested = true;
+    run.file_table(slot).opened = true;
+  }
+  OpenInputFile(context, run.file_table(FileSlot::InputDeck).unit);
+}
+
+bool RunMayWrite(const RunControl& run, FileSlot slot) {
+  if (slot == FileSlot::GeneralInterfaceFile) return run.parameters.InvocationKind != Invocation::kNoFiles;
+  return run.IsFullRun();
+}
+
+void OpenOutputFile(const RunFileContext& context, const OutputFile& output) {
+  RunFile& file = context.run.file_table(output.slot);
+  if (file.opened || !RunMayWrite(context.run, output.slot)) return;
+  const Environment environment = context.run.EnvironmentMode;
+  if (environment == Environment::kFixedNames) {
+    context.files.Open(file.unit, std::string(output.fixed_name), FileMode::kWrite);
+  } else if (environment >= Environment::kHost) {
+    OpenNamedFile(context.files, file.unit, RunFileName(context.paths, output.letter));
+  }
+  file.opened = true;
+  if (environment == Environment::kHost && !output.note.empty()) SendFileStatusLine(output.note);
+}
+
+void CloseUnits(const RunFileContext& context, Int unit) {
+  for (RunFile& file : context.run.file_table.slots) {
+    if (!file.opened || (unit != kAllUnits && unit != file.unit)) continue;
+    context.files.Close(file.unit);
+    file.opened = false;
+  }
+}
+
+void CloseBanks(RecordFiles& files, PropertyFileUnits& units, PropertyFiles which) {
+  const auto close = [&](PropertyFiles bank, Int PackageControlOptions::*unit) {
+    if (which != bank && which != PropertyFiles::kAll && which != PropertyFiles::kBanksOnly) return;
+    units.banks.*unit = units.default_banks.*unit;
+    files.Close(units.banks.*unit);
+  };
+  close(PropertyFiles::kStreamBankInput, &PackageControlOptions::stream_bank_input);
+  close(PropertyFiles::kComponentBankInput, &PackageControlOptions::component_bank_input);
+  close(PropertyFiles::kStreamBankOutput, &PackageControlOptions::stream_bank_output);
+  close(PropertyFiles::kComponentBankOutput, &PackageControlOptions::component_bank_output);
+}
+
+}  // namespace
+
+void OpenOrCloseUnits(const RunFileContext& context, UnitAction action, Int unit) {
+  switch (action) {
+    case UnitAction::kSetUp:
+      SetUpFileTable(context);
+      break;
+    case UnitAction::kOpen:
+      for (const OutputFile& output : kOutputFiles) {
+        if (context.run.file_table(output.slot).unit == unit) OpenOutputFile(context, output);
+      }
+      break;
+    case UnitAction::kClose:
+      CloseUnits(context, unit);
+      break;
+  }
+}
+
+void RequestOutputFile(const RunFileContext& context, FileSlot slot) {
+  RunFile& file = context.run.file_table(slot);
+  file.requested = true;
+  OpenOrCloseUnits(context, UnitAction::kOpen, file.unit);
+}
+
+void OpenOrClosePropertyFiles(RecordFiles& files, const RunPaths& paths, PropertyFileUnits& units,
+                              PropertyFileAction action, PropertyFiles which) {
+  units.nel40_link_flag = 1;
+  if (action == PropertyFileAction::kClearUnits) {
+    units.listing_unit = 0;
+    units.message_pad_unit = 0;
+    units.default_banks = {};
+    units.highest_bank_unit = 0;
+    return;
+  }
+  units.listing_unit = kPropertyListingUnit;
+  units.message_pad_unit = kMessagePadUnit;
+
+  const auto open_or_close = [&](PropertyFiles file, Int unit, const std::string& name) {
+    if (which != file && which != PropertyFiles::kAll) return;
+    if (action == PropertyFileAction::kOpen) {
+      OpenNamedFile(files, unit, name);
+    } else {
+      files.Close(unit);
+    }
+  };
+  open_or_close(PropertyFiles::kListing, units.listing_unit, RunFileName(paths, 'P'));
+  open_or_close(PropertyFiles::kMessagePad, units.message_pad_unit, MessagePadName(paths));
+  if (action == PropertyFileAction::kCloseBanks) CloseBanks(files, units, which);
+}
+
+bool OpenNamedFile(RecordFiles& files, Int unit, const std::string& name) {
+  const bool opened =
+      files.Open(unit, name, FileMode::kWrite) || files.Open(unit, NameWithProcessId(name), FileMode::kWrite);
+  if (!opened) return false;
+  // A file that nothing is written to holds this one record; the first record written replaces it.
+  files.WriteLine(unit, " ");
+  files.Rewind(unit);
+  return true;
+}
+
+}  // namespace plate

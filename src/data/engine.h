@@ -1,20 +1,26 @@
 #pragma once
 
 #include "base/record_files.h"
+#include "data/case_control.h"
 #include "data/design_results.h"
 #include "data/design_selection.h"
 #include "data/design_work_arrays.h"
 #include "data/exchanger_geometry.h"
 #include "data/host_status.h"
+#include "data/input_texts.h"
+#include "data/input_values.h"
+#include "data/item_labels.h"
 #include "data/local_property_cache.h"
 #include "data/message_table.h"
 #include "data/overall_results.h"
 #include "data/pass_profiles.h"
 #include "data/pass_results.h"
+#include "data/performance_curves.h"
 #include "data/print_control.h"
 #include "data/property_file_units.h"
 #include "data/run_control.h"
 #include "data/section_data.h"
+#include "data/stream_data.h"
 #include "data/supplementary_results.h"
 #include "platform/system_services.h"
 
@@ -34,8 +40,18 @@ struct Engine {
   HostStatus host_status;
 
   // The input of a case, as given.
+  InputValues input;
+  InputTexts texts;
+  ItemLabelSlots label_slots;
 
   // The checked case.
+  CaseControl control;
+  StreamData streams;
+  StreamWallData walls;
+  CoefficientMultipliers multipliers;
+  PerformanceCurves performance;
+  SideMultipliers side_multipliers;
+  StreamSpecStatus stream_specs;
 
   // Property input, as given.
 

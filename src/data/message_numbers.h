@@ -7,6 +7,17 @@ namespace plate::message {
 
 // Input items and input lines: 1 to 8 and 91 to 96.
 
+/// Warning: an unusual input value. Line, item, stream, label slot; the value and the two warning limits.
+inline constexpr Int kValueInWarningBand = 1;
+/// Error: an input value outside its error band. Line, item, stream, label slot; the value and the two error limits.
+inline constexpr Int kValueOutOfRange = 2;
+/// Error: a required input value is not given. Line, item, stream, label slot.
+inline constexpr Int kRequiredValueMissing = 3;
+/// Error: an option code that is not allowed. Line, item, stream, label slot; the code.
+inline constexpr Int kCodeNotAllowed = 4;
+/// Warning: an input value that the heat balance needs is not given. Line, item, stream, label slot.
+inline constexpr Int kValueOmitted = 7;
+
 // Input processing, heat load, exchanger and results: 10 to 57 and 128.
 
 /// Note: in checking, the hot stream leaves colder than the cold stream.
@@ -15,8 +26,26 @@ inline constexpr Int kOutletTemperaturesCross = 22;
 inline constexpr Int kInletPressureHigh = 27;
 /// Warning: an inlet temperature is above 185 deg C.
 inline constexpr Int kInletTemperatureHigh = 28;
+/// Warning: a named plate is asked for, but there is no plate data file.
+inline constexpr Int kNoPlateDataFile = 37;
+/// Warning: the named plate is not in the plate data file.
+inline constexpr Int kPlateNotFound = 38;
+/// Warning: the named plate is on file, but not with the chevron angle that its name asks for.
+inline constexpr Int kPlateAngleNotFound = 39;
 /// Error: the ports of a stream do not suit its number of passes. Inlet point, outlet point, stream.
 inline constexpr Int kPortPointsInconsistent = 40;
+/// Note: the named plate is of the one manufacturer that has a note of its own.
+inline constexpr Int kManufacturersPlate = 43;
+/// Note: the plate is named from a data bank or a manufacturer.
+inline constexpr Int kNamedPlate = 44;
+/// Error: a performance curve has fewer than two points.
+inline constexpr Int kTooFewPerformancePoints = 52;
+/// Error: double banking with more than one pass. The passes of the two streams.
+inline constexpr Int kDoubleBankingNeedsOnePass = 53;
+/// Remark: the wall conductivity is an input value, not that of a listed metal.
+inline constexpr Int kUserWallConductivity = 56;
+/// Warning: application type 1 or 2 was chosen. The stream.
+inline constexpr Int kPhaseChangeApplication = 128;
 
 // The host's property sets and the imported case: 82 to 87.
 

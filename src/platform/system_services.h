@@ -10,7 +10,10 @@ namespace plate {
 /// It is TMPDIR when that is set, and otherwise a folder of the user's own under the system's.
 std::string TemporaryFolder();
 
-/// The folder that the engine's library was loaded from, ending in its separator; empty when it is unknown.
+/// Chooses the temporary folder for the rest of the process.
+void SetTemporaryFolder(const std::string& folder);
+
+/// The folder that the engine's library was loaded from, without its closing separator; empty when it is unknown.
 std::string ModuleFolder();
 
 std::int64_t ProcessId();

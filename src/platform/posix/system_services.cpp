@@ -29,11 +29,14 @@ std::string TemporaryFolder() {
   return folder.ends_with('/') ? folder : folder + '/';
 }
 
+void SetTemporaryFolder(const std::string& folder) { setenv("TMPDIR", folder.c_str(), 1); }
+
 std::string ModuleFolder() {
   Dl_info module{};
   if (dladdr(reinterpret_cast<void*>(&ModuleFolder), &module) == 0 || module.dli_fname == nullptr) return {};
   const std::string path = module.dli_fname;
-  return path.substr(0, path.rfind('/') + 1);
+  const std::size_t separator = path.rfind('/');
+  return separator == path.npos ? std::string() : path.substr(0, separator);
 }
 
 std::int64_t ProcessId() { return getpid(); }

@@ -4,6 +4,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
+#include "data/case_control.h"
+#include "data/unit_table.h"
 
 namespace plate {
 
@@ -83,10 +85,10 @@ struct RunParameters {
   Int lines_used = 0;      ///< Lines taken as used when a run begins.
   Int page = 0;            ///< Page number with which a run begins.
   Int run_number = 0;      ///< Number of the run within an input deck.
-  Int calc_mode = 0;       ///< Code of the calculation mode that the stages follow.
   Int input_format = 0;    ///< Format of the input deck: 1 free, 2 fixed.
 
-  Invocation InvocationKind = Invocation::kNoFiles;  ///< What the run may write.
+  CalculationMode calc_mode = CalculationMode::kUnset;  ///< The mode that the stages follow.
+  Invocation InvocationKind = Invocation::kNoFiles;     ///< What the run may write.
 };
 
 /// Release date and version of the program.
@@ -99,12 +101,12 @@ struct ProgramIdentity {
   Int status_code = 0;  ///< 0 for a blank status letter, 1 for "T", 2 for any other.
 };
 
-/// Unit system codes of the run. Those of the input blocks are set by the deck reader and stay 0 for a host's case.
+/// Unit systems of the run. Those of the input blocks are set by the deck reader and stay internal for a host's case.
 struct RunUnitSystems {
-  Int options = 0;   ///< Of the OPTS block.
-  Int geometry = 0;  ///< Of the GEOM block.
-  Int process = 0;   ///< Of the PROC blocks.
-  Int output = 0;    ///< Of the printed output.
+  UnitSystemCode options = UnitSystemCode::kInternal;   ///< Of the OPTS block.
+  UnitSystemCode geometry = UnitSystemCode::kInternal;  ///< Of the GEOM block.
+  UnitSystemCode process = UnitSystemCode::kInternal;   ///< Of the PROC blocks.
+  UnitSystemCode output = UnitSystemCode::kInternal;    ///< Of the printed output.
 };
 
 /// State of the run in progress, cleared when a run starts.

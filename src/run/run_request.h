@@ -32,6 +32,7 @@ enum class StopAfter : Int {
 struct RunControlVector {
   CaseSource InputSource = CaseSource::kTransfer;
   StopAfter StopPoint = StopAfter::kNothing;
+  Int message_hook = 0;  ///< When not 0, the listing also hands every message to IgnoreMessageRecord.
 };
 
 }  // namespace plate

@@ -2,6 +2,7 @@
 
 // The engine's only ways of speaking to the host. Texts go out with their blanks, as the caller holds them.
 
+#include <array>
 #include <string_view>
 
 #include "base/numeric.h"
@@ -19,5 +20,9 @@ void SendEngineMessage(Int number, std::string_view text);
 
 /// A message as a structured record of 165 characters.
 void ForwardMessageRecord(Int number, Int category, std::string_view record);
+
+/// The hook through which the listing offers each message a second time, when the run asks for that. It does nothing.
+inline void IgnoreMessageRecord(Int /*number*/, const std::array<Int, 4>& /*parameters*/, Int /*hook*/, Int /*kind*/,
+                                std::string_view /*text*/) {}
 
 }  // namespace plate

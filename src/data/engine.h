@@ -5,7 +5,9 @@
 #include "data/design_results.h"
 #include "data/design_selection.h"
 #include "data/design_work_arrays.h"
+#include "data/echo_control.h"
 #include "data/exchanger_geometry.h"
+#include "data/host_property_sets.h"
 #include "data/host_status.h"
 #include "data/input_texts.h"
 #include "data/input_values.h"
@@ -18,10 +20,12 @@
 #include "data/performance_curves.h"
 #include "data/print_control.h"
 #include "data/property_file_units.h"
+#include "data/property_input_store.h"
 #include "data/run_control.h"
 #include "data/section_data.h"
 #include "data/stream_data.h"
 #include "data/supplementary_results.h"
+#include "platform/storage/unit_streams.h"
 #include "platform/system_services.h"
 
 namespace plate {
@@ -30,6 +34,7 @@ namespace plate {
 struct Engine {
   // Run control.
   RecordFiles files;
+  UnitStreams unit_streams;
   MessageTable messages;
   Clock clock = LocalDateTime;
   RunPaths paths;
@@ -43,6 +48,7 @@ struct Engine {
   InputValues input;
   InputTexts texts;
   ItemLabelSlots label_slots;
+  EchoControl echo;
 
   // The checked case.
   CaseControl control;
@@ -54,6 +60,8 @@ struct Engine {
   StreamSpecStatus stream_specs;
 
   // Property input, as given.
+  PropertyInputStore property_input;
+  HostPropertySets host_sets;
 
   // Property package.
 

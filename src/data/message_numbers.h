@@ -48,6 +48,18 @@ inline constexpr Int kUserWallConductivity = 56;
 inline constexpr Int kPhaseChangeApplication = 128;
 
 // The host's property sets and the imported case: 82 to 87.
+/// Warning: a T-h-x point has no table point within 0.1 K, so properties were interpolated. Stream, level; pressure.
+inline constexpr Int kImportedPointsInterpolated = 82;
+/// Warning: a stream's data come from databank code 1 or 2 of the component bank and are not imported. Stream.
+inline constexpr Int kImportedBankFluidSkipped = 83;
+/// Warning: a stream's data come from a user bank or from components and are not imported. Stream.
+inline constexpr Int kImportedDataSourceSkipped = 84;
+/// Note: an imported set has data source 8. Stream.
+inline constexpr Int kImportedFromZedozi = 85;
+/// Note: the imported property sets were converted and checked without a warning.
+inline constexpr Int kImportedSetsAccepted = 86;
+/// Note: the conversion of the imported case added no warning.
+inline constexpr Int kImportedCaseAccepted = 87;
 
 // Property package: 801 to 842 and 879.
 

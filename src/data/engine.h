@@ -21,6 +21,7 @@
 #include "data/print_control.h"
 #include "data/property_file_units.h"
 #include "data/property_input_store.h"
+#include "data/property_package_tables.h"
 #include "data/run_control.h"
 #include "data/section_data.h"
 #include "data/stream_data.h"
@@ -66,6 +67,7 @@ struct Engine {
   // Property package.
 
   // Stream property tables.
+  PropertyPackageTables properties;
 
   // Exchanger and rating.
   ExchangerGeometry geometry;

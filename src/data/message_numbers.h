@@ -111,5 +111,9 @@ inline constexpr Int kColdOutletTooHot = 872;
 inline constexpr Int kHotStreamGainsHeat = 874;
 /// Error: the cold stream loses enthalpy. Stream.
 inline constexpr Int kColdStreamLosesHeat = 875;
+/// Warning: two liquids mix to over 1.5 times the larger viscosity. Stream; lowest and highest temperature.
+inline constexpr Int kEmulsionViscosityHigh = 876;
+/// Warning: two liquids are close to phase inversion. Stream; lowest and highest temperature.
+inline constexpr Int kNearPhaseInversion = 877;
 
 }  // namespace plate::message

@@ -1,0 +1,48 @@
+#include "streamprops/power_law.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/interpolation.h"
+#include "streamprops/pressure_levels.h"
+#include "streamprops/stream_properties.h"
+
+namespace plate {
+namespace {
+
+PowerLawParameters OnLevel(const DataSetTables& set, double temperature) {
+  const auto along = [&](const TableRow& row) {
+    return InterpolateTable(1, set.LiquidPointCount, set.LiquidPropertyTable.temperature, row,
+                            InterpolationMode::kCubicHeld, temperature)
+        .value;
+  };
+  return {along(set.PowerLawTable.consistency), along(set.PowerLawTable.flow_index)};
+}
+
+}  // namespace
+
+PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, Int stream, double pressure,
+                                         double temperature) {
+  if (!tables.stream.HasIndex(stream) || tables.stream(stream).NewtonianStreamFlag) return {};
+  const PropertyBracket bracket = FindPressureBracket(tables, stream, pressure, PropertyPhaseSelector::kLiquid);
+  if (bracket.status != PropertyStatus::kDone) return {};
+
+  const PowerLawParameters lower = OnLevel(tables.set(bracket.sets.lower), temperature);
+  if (bracket.sets.single()) return lower;
+  const PowerLawParameters upper = OnLevel(tables.set(bracket.sets.upper), temperature);
+  const double w = std::clamp(LevelWeight(tables, bracket.sets, std::abs(pressure)), 0.0, 1.0);
+  return {Blend(lower.consistency, upper.consistency, w), Blend(lower.flow_index, upper.flow_index, w)};
+}
+
+PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, const PowerLawParameters& power_law,
+                                           const PhaseProperties& liquid) {
+  const double n = power_law.flow_index;
+  double viscosity = liquid.viscosity;
+  if (!(std::abs(n - 1.0) < 0.001)) {
+    const double pipe_consistency = 0.125 * power_law.consistency * std::pow((6.0 * n + 2.0) / n, n);
+    viscosity = pipe_consistency * std::pow(mass_flux / (liquid.density * diameter), n - 1.0);
+  }
+  return {mass_flux * diameter / viscosity, viscosity * liquid.specific_heat / liquid.conductivity, viscosity};
+}
+
+}  // namespace plate

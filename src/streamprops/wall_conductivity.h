@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/exchanger_geometry.h"
+
+namespace plate {
+
+/// Thermal conductivity, W/(m K), of the plate metal at a temperature, K; the user's value when one is given.
+double PlateWallConductivity(const ExchangerGeometry& geometry, double temperature);
+
+}  // namespace plate

@@ -2,6 +2,7 @@
 
 #include "base/record_files.h"
 #include "data/case_control.h"
+#include "data/data_set_store.h"
 #include "data/design_results.h"
 #include "data/design_selection.h"
 #include "data/design_work_arrays.h"
@@ -15,6 +16,7 @@
 #include "data/local_property_cache.h"
 #include "data/message_table.h"
 #include "data/overall_results.h"
+#include "data/package_control.h"
 #include "data/pass_profiles.h"
 #include "data/pass_results.h"
 #include "data/performance_curves.h"
@@ -65,6 +67,8 @@ struct Engine {
   HostPropertySets host_sets;
 
   // Property package.
+  PackageState package;
+  DataSetStore data_sets;
 
   // Stream property tables.
   PropertyPackageTables properties;

@@ -62,6 +62,64 @@ inline constexpr Int kImportedSetsAccepted = 86;
 inline constexpr Int kImportedCaseAccepted = 87;
 
 // Property package: 801 to 842 and 879.
+/// Error: a stream has no usable property data. Stream, phase (0 liquid, 1 vapour, 2 any).
+inline constexpr Int kNoPropertyData = 801;
+/// Error: the enthalpies do not rise with the temperature. Stream, pressure level; quality.
+inline constexpr Int kEnthalpiesNotRising = 802;
+/// Error: the pressure levels of two streams are interleaved. The two streams.
+inline constexpr Int kLevelsMixedUp = 803;
+/// Error: a pressure level is out of order. Stream; pressure.
+inline constexpr Int kLevelOutOfOrder = 804;
+/// Error: two pressure levels differ by less than 0.01 percent. Stream.
+inline constexpr Int kLevelsTooClose = 805;
+/// Error: the bubble or dew points of two levels are implausibly close. The two levels, stream; two temperatures.
+inline constexpr Int kSaturationPointsTooClose = 806;
+/// Error: a two-phase data set has too few usable points. Stream; pressure.
+inline constexpr Int kTooFewTwoPhasePoints = 808;
+/// Warning: unusable or redundant points of a data set were dropped. Stream; pressure.
+inline constexpr Int kPointsDropped = 810;
+/// Warning: phase enthalpies are missing, so all are estimated. Stream, missing for the liquid, for the vapour.
+inline constexpr Int kPhaseEnthalpiesMissing = 811;
+/// Warning: phase molecular weights are missing. Stream, phases (1 liquid, 2 vapour, 3 both).
+inline constexpr Int kMolecularWeightsMissing = 812;
+/// Warning: a phase composition does not add up to 1. Stream, phase (1 liquid, 2 vapour); temperature, sum.
+inline constexpr Int kPhaseCompositionSum = 813;
+/// Warning: a phase molecular weight is not that of the composition. Stream, phase; temperature, given, calculated.
+inline constexpr Int kMolecularWeightConflict = 814;
+/// Warning: the phase compositions have the wrong number of components. Stream, specified, found, valid.
+inline constexpr Int kPhaseComponentCount = 815;
+/// Warning: the dew-point density implies an odd compressibility. Stream; pressure, compressibility, molecular weight.
+inline constexpr Int kUnlikelyCompressibility = 816;
+/// Warning: the estimated phase molecular weights are unreliable. Stream; pressure.
+inline constexpr Int kMolecularWeightsUnreliable = 817;
+/// Warning: the estimated molecular weights of condensable and non-condensable are unreliable. Stream; pressure.
+inline constexpr Int kPseudoComponentsUnreliable = 818;
+/// Warning: the quality falls as the temperature rises. Stream; pressure.
+inline constexpr Int kQualityFalls = 819;
+/// Warning: the points of a T-h-x curve are far apart. Stream, data set; mean interpolation error.
+inline constexpr Int kInterpolationError = 821;
+/// Warning: data are given for one phase only, which the stream is taken to be. Stream.
+inline constexpr Int kPhaseTakenFromData = 822;
+/// Warning: no surface tension is given. Stream; the default used.
+inline constexpr Int kDefaultSurfaceTension = 823;
+/// Warning: the exchanger pressure is far from that of the property data. Stream; pressure of the data, exchanger.
+inline constexpr Int kPressureFarFromData = 824;
+/// Warning: some pressure levels are two-phase and others are not. Stream.
+inline constexpr Int kMixedPhaseLevels = 825;
+/// Warning: a bubble or dew point falls as the pressure rises. Stream, the two levels; two temperatures.
+inline constexpr Int kSaturationPointsReversed = 826;
+/// Note: heat loads were converted to specific enthalpies. Data set, stream.
+inline constexpr Int kHeatLoadConverted = 827;
+/// Note: a point was made the bubble or dew point. Stream; pressure, old temperature, quality step, new temperature.
+inline constexpr Int kPointMovedToPhaseBoundary = 829;
+/// Error: any other error of the package. P-number and its two references; its two values.
+inline constexpr Int kPackageError = 831;
+/// Warning: any other warning of the package. P-number and its two references; its two values.
+inline constexpr Int kPackageWarning = 832;
+/// Note: the phase equilibrium failed at a point. Temperature.
+inline constexpr Int kEquilibriumPointFailed = 834;
+/// Note: the package ended because of errors.
+inline constexpr Int kPackageEndedWithErrors = 835;
 
 // Stream end states and heat balance: 851 to 877.
 

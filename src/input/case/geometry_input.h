@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/print_control.h"
+#include "input/input_context.h"
+
+namespace plate {
+
+/// Reads the plate and, for a rating, the pass arrangement and the nozzles. Needs the run options and the curves.
+/// The print control and the unit of the plate data file serve only the search for a named plate.
+void ReadPlateGeometry(const InputContext& context, PrintControl& print, Int plate_data_unit);
+
+/// Sets the result to the mean of those of two values that are given; leaves it alone when neither is.
+void AverageGivenValues(double first, double second, double& result);
+
+}  // namespace plate

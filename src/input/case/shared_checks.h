@@ -1,0 +1,23 @@
+#pragma once
+
+#include "input/checked_input.h"
+
+// The items that more than one of the input readers look at.
+namespace plate {
+
+/// How the plate dimensions are taken.
+enum class PlateGeometryCode : Int { kChecked = 1, kAsGiven = 2 };
+
+/// The plate geometry code.
+inline InputCheck PlateGeometryCheck() { return OneOf({.line = 104, .item = 2, .stream = 1}, {1, 2}); }
+
+/// The symmetry code of the plate.
+inline InputCheck PlateSymmetryCheck() { return OneOf({.line = 104, .item = 4, .stream = 1}, {1, 2}); }
+
+/// The fouling resistance of a PROC area.
+constexpr InputCheck FoulingResistanceCheck(Int area) {
+  return Measured({.line = 204, .item = 5, .stream = area}, Quantity::kFoulingResistance,
+                  {.error_low = 0.0, .warn_low = 0.0, .warn_high = 0.01, .error_high = 1.0});
+}
+
+}  // namespace plate

@@ -9,6 +9,9 @@ namespace plate {
 /// Number of process streams of the exchanger.
 inline constexpr Int kStreamCount = 2;
 
+/// Stream 2 for stream 1, and the reverse.
+constexpr Int OtherStream(Int stream) { return 3 - stream; }
+
 /// Largest number of passes of a stream.
 inline constexpr Int kMaxPasses = 5;
 

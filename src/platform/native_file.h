@@ -26,8 +26,8 @@ class NativeFile {
   /// The file's bytes, as far as they can be read.
   std::string ReadAll() const;
 
-  /// Writes the bytes of a file that was opened empty. False when not all could be written.
-  bool WriteAll(std::string_view bytes) const;
+  /// Fills a file that was opened empty, ending lines as the system does. False when not all could be written.
+  bool WriteAll(std::string_view text) const;
 
  private:
   explicit NativeFile(std::intptr_t handle) : handle_(handle) {}

@@ -14,7 +14,7 @@ std::string TemporaryFolder();
 void SetTemporaryFolder(const std::string& folder);
 
 /// The folder that the engine's library was loaded from, without its closing separator; empty when it is unknown.
-std::string ModuleFolder();
+std::string GetModuleFolder();
 
 std::int64_t ProcessId();
 

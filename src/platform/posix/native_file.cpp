@@ -53,12 +53,12 @@ std::string NativeFile::ReadAll() const {
   }
 }
 
-bool NativeFile::WriteAll(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    const ssize_t count = write(static_cast<int>(handle_), bytes.data(), bytes.size());
+bool NativeFile::WriteAll(std::string_view text) const {
+  while (!text.empty()) {
+    const ssize_t count = write(static_cast<int>(handle_), text.data(), text.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
+    text.remove_prefix(static_cast<std::size_t>(count));
   }
   return true;
 }

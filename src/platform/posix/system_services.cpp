@@ -31,9 +31,9 @@ std::string TemporaryFolder() {
 
 void SetTemporaryFolder(const std::string& folder) { setenv("TMPDIR", folder.c_str(), 1); }
 
-std::string ModuleFolder() {
+std::string GetModuleFolder() {
   Dl_info module{};
-  if (dladdr(reinterpret_cast<void*>(&ModuleFolder), &module) == 0 || module.dli_fname == nullptr) return {};
+  if (dladdr(reinterpret_cast<void*>(&GetModuleFolder), &module) == 0 || module.dli_fname == nullptr) return {};
   const std::string path = module.dli_fname;
   const std::size_t separator = path.rfind('/');
   return separator == path.npos ? std::string() : path.substr(0, separator);

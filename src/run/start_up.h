@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/numeric.h"
 #include "data/engine.h"
+#include "data/run_control.h"
+#include "run/run_request.h"
 
 namespace plate {
 
@@ -18,5 +21,8 @@ void ResetWorkAreas(Engine& engine, ResetScope scope = ResetScope::kResultsOnly)
 
 /// Resets the work arrays of the design search.
 void ResetPlateArrays(Engine& engine);
+
+/// Sets a run up on the engine's paths: its kind, its input and property files, its date and its print control.
+void StartRuntimeStatus(Engine& engine, Environment environment, RunType type);
 
 }  // namespace plate

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "platform/system_services.h"
 #include "services/monitor.h"
+#include "services/unit_dispatch.h"
 
 namespace plate {
 namespace {
@@ -19,6 +20,7 @@ constexpr Array<Int, FileTable::kSlots> kDefaultUnits = {16, 17, 19, 62, 61, 65,
                                                          1,  1,  1,  1,  1,  1,  0,  0,  20, 15};
 
 constexpr std::string_view kFixedInputName = "ZOLTIN";
+constexpr Int kExclusiveStreamAccess = 16;
 
 /// How an output file is named, and how the host hears that it was opened.
 struct OutputFile {
@@ -61,8 +63,10 @@ void OpenInputFile(const RunFileContext& context, Int unit) {
   const Environment environment = context.run.EnvironmentMode;
   if (environment == Environment::kHost) {
     context.files.Open(unit, std::string(TrimRight(context.paths.input)), FileMode::kReadOrCreate);
-  } else if (environment == Environment::kFixedNames || environment == Environment::kStorage) {
+  } else if (environment == Environment::kFixedNames) {
     context.files.Open(unit, std::string(kFixedInputName), FileMode::kReadOrCreate);
+  } else if (environment == Environment::kStorage) {
+    DispatchOpenUnit({context.streams, context.files}, unit, kFixedInputName, kExclusiveStreamAccess);
   }
   if (environment == Environment::kHost || environment == Environment::kStorage) {
     SendFileStatusLine("  Input File Opened");
@@ -105,9 +109,14 @@ void OpenOutputFile(const RunFileContext& context, const OutputFile& output) {
 }
 
 void CloseUnits(const RunFileContext& context, Int unit) {
+  const RunFile& input = context.run.file_table(FileSlot::InputDeck);
   for (RunFile& file : context.run.file_table.slots) {
     if (!file.opened || (unit != kAllUnits && unit != file.unit)) continue;
-    context.files.Close(file.unit);
+    if (&file == &input && context.run.EnvironmentMode == Environment::kStorage) {
+      DispatchCloseUnit({context.streams, context.files}, file.unit);
+    } else {
+      context.files.Close(file.unit);
+    }
     file.opened = false;
   }
 }

@@ -6,12 +6,14 @@
 #include "base/record_files.h"
 #include "data/property_file_units.h"
 #include "data/run_control.h"
+#include "platform/storage/unit_streams.h"
 
 namespace plate {
 
 /// What the files of a run are named from and kept in.
 struct RunFileContext {
   RecordFiles& files;
+  UnitStreams& streams;
   RunControl& run;
   const RunPaths& paths;
 };

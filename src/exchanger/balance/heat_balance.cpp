@@ -35,7 +35,7 @@ class HeatBalance {
         arrangement_(arrangement),
         log_(log),
         hot_(streams(1).role == StreamRole::kHot ? 1 : 2),
-        cold_(3 - hot_),
+        cold_(OtherStream(hot_)),
         given_(streams) {}
 
   const Array<ResolvedStream, kStreamCount>& SolveHeatBalance(BalancePurpose purpose) {
@@ -95,7 +95,7 @@ class HeatBalance {
     HeatBalanceStreamState();
     if (KnownLoads() != 1) return;
     const Int known = found_(1).load_known ? 1 : 2;
-    given_(3 - known).heat_load = -found_(known).heat_load;
+    given_(OtherStream(known)).heat_load = -found_(known).heat_load;
     HeatBalanceStreamState();
   }
 

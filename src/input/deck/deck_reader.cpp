@@ -144,7 +144,7 @@ class DeckReader {
   }
 
   void OpenOutputUnits() {
-    const RunFileContext run_files{deck_.files, deck_.run, deck_.paths};
+    const RunFileContext run_files{deck_.files, deck_.unit_streams, deck_.run, deck_.paths};
     if (deck_.print.line_printer_unit != 0) {
       RequestOutputFile(run_files, FileSlot::LinePrinterReport);
     } else {

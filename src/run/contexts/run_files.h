@@ -10,6 +10,8 @@ namespace plate {
 inline PageContext MakePageContext(Engine& engine) { return {engine.files, engine.run, engine.paths, engine.texts}; }
 
 /// The engine's blocks by which the files of a run are kept.
-inline RunFileContext MakeRunFileContext(Engine& engine) { return {engine.files, engine.run, engine.paths}; }
+inline RunFileContext MakeRunFileContext(Engine& engine) {
+  return {engine.files, engine.unit_streams, engine.run, engine.paths};
+}
 
 }  // namespace plate

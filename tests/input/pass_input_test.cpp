@@ -51,7 +51,7 @@ TEST(PassCounts, AreCheckedAgainstTheTotal) {
       {3, 14, 10, 6, {14, 10, 6, 0, 0}, {}, {}},
       {2, 10, 10, no, {10, 10, 0, 0, 0}, {}, {{1, 111, 2, 1}}},
       {3, 20, no, no, {20, 5, 5, 0, 0}, {{3, 112, 3, 1}, {3, 112, 4, 1}}, {}},
-      {2, 0.9998, 29, no, {1, 29, 0, 0, 0}, {}, {{1, 112, 2, 1}, {1, 112, 2, 1}}},
+      {2, 0.99998, 29, no, {1, 29, 0, 0, 0}, {}, {{1, 112, 2, 1}, {1, 112, 2, 1}}},
       {1, 30, 7, no, {30, 0, 0, 0, 0}, {}, {}},
   };
   for (const auto& expected : cases) {
@@ -100,7 +100,8 @@ TEST(SecondStream, IsLimitedByTheFirst) {
   const struct {
     double double_banked, total;
     Int message;
-  } cases[] = {{0, 39, 0}, {0, 41, 0}, {0, 42, 1}, {2, 82, 0}, {2, 83, 2}, {2, 38, 2}, {1, 19, 0}, {1, 18, 2}, {1, 42, 2}};
+  } cases[] = {{0, 39, 0}, {0, 41, 0}, {0, 42, 1}, {2, 82, 0}, {2, 83, 2},
+               {2, 38, 2}, {1, 19, 0}, {1, 18, 2}, {1, 42, 2}};
   for (const auto& expected : cases) {
     InputStage stage;
     stage.Set(104, 1, expected.double_banked);

@@ -15,6 +15,7 @@
 #include "data/item_labels.h"
 #include "data/local_property_cache.h"
 #include "data/message_table.h"
+#include "data/nel40_package.h"
 #include "data/overall_results.h"
 #include "data/package_control.h"
 #include "data/pass_profiles.h"
@@ -69,6 +70,7 @@ struct Engine {
   // Property package.
   PackageState package;
   DataSetStore data_sets;
+  Nel40Package nel40 = CallNel40Package;
 
   // Stream property tables.
   PropertyPackageTables properties;

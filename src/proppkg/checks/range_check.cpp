@@ -1,0 +1,169 @@
+#include "proppkg/checks/range_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/property_lines.h"
+#include "proppkg/checks/range_messages.h"
+#include "services/units.h"
+
+namespace plate {
+namespace {
+
+using property_line::GroupOfItem;
+using property_line::PlaceOfItem;
+
+constexpr double kRelativeTolerance = 1e-6;
+
+/// Unlike IsValueGiven, this lets values up to 1e19 through, to be reported as out of range.
+bool IsMissing(double value, bool zero_is_missing) {
+  return value > 1e19 || (value > 1e-21 && value < 1e-19) || (zero_is_missing && std::abs(value) < 1e-19);
+}
+
+RangeFinding Unexpected(const RangeLimits& limits, bool above) {
+  return {RangeCheckCode::kUnexpected, above, limits.expected_low, limits.expected_high};
+}
+
+RangeFinding NotPermitted(const RangeLimits& limits, bool above) {
+  return {RangeCheckCode::kNotPermitted, above, limits.permitted_low, limits.permitted_high};
+}
+
+RangeFinding Classify(double value, const RangeLimits& limits) {
+  const double tolerance = kRelativeTolerance * (std::abs(limits.expected_low) + std::abs(limits.expected_high));
+  // A small positive limit must not be undercut down to zero.
+  const double low_tolerance =
+      limits.permitted_low > 1e-10 ? std::min(0.5 * limits.permitted_low, tolerance) : tolerance;
+  if (value > limits.permitted_high + tolerance) return NotPermitted(limits, true);
+  if (value > limits.expected_high + tolerance) return Unexpected(limits, true);
+  if (value >= limits.expected_low - low_tolerance) return {};
+  if (value >= limits.permitted_low - low_tolerance) return Unexpected(limits, false);
+  return NotPermitted(limits, false);
+}
+
+RangeFinding ClassifyOldStyle(double value, const OldStyleCheck& check) {
+  const RangeLimits& limits = check.limits;
+  const bool above = value > limits.permitted_high;
+  if (!check.required && (above || value < limits.permitted_low)) return {RangeCheckCode::kTreatedAsOmitted, above};
+  if (above) return NotPermitted(limits, true);
+  if (value > limits.expected_high) return Unexpected(limits, true);
+  if (value > limits.expected_low) return {};
+  if (value > limits.permitted_low) return Unexpected(limits, false);
+  return NotPermitted(limits, false);
+}
+
+CheckResult ResultOf(RangeCheckCode code) {
+  switch (code) {
+    case RangeCheckCode::kAccepted:
+      return CheckResult::kAccepted;
+    case RangeCheckCode::kUnexpected:
+      return CheckResult::kWarning;
+    case RangeCheckCode::kTreatedAsOmitted:
+      return CheckResult::kMissing;
+    default:
+      return CheckResult::kError;
+  }
+}
+
+bool Records(const PackageContext& package) { return package.state.message_style == MessageStyle::kRecorded; }
+
+/// Counts a finding and, while messages are recorded and the table has room, enters it there.
+CheckResult CountFinding(const PackageContext& package, const PropertyItem& item, Quantity quantity, double value,
+                         const RangeFinding& finding) {
+  const CheckResult result = ResultOf(finding.code);
+  ErrorWarningCounts& counts = package.log.counts;
+  if (finding.code > RangeCheckCode::kAccepted) {
+    const bool error = result == CheckResult::kError;
+    if (Records(package) && package.log.table.count < MessageTable::kCapacity) {
+      const Int label_slot = package.label_slots(item.line) + PlaceOfItem(item.item) - 1;
+      package.log.Record(error ? MessageKind::kError : MessageKind::kWarning, Code(finding.code),
+                         {{item.line, item.item, item.stream, label_slot},
+                          {value, finding.low, finding.high},
+                          {quantity, quantity, quantity}});
+    } else {
+      ++(error ? counts.errors : counts.warnings);
+    }
+  }
+  return counts.last_check = result;
+}
+
+OldStyleReference HeaderReference(const OldStyleItem& item) {
+  OldStyleReference reference = {.item = item.position, .occurrence = item.point, .set = item.set};
+  reference.component_data = item.group != OldLineGroup::kStreamHeader;
+  reference.line = reference.component_data ? property_line::kComponentHeader : property_line::kStreamHeader;
+  if (item.point == 0) {
+    reference.line += GroupOfItem(item.position);
+    reference.item = PlaceOfItem(item.position);
+  } else if (item.group == OldLineGroup::kInteraction) {
+    reference.line = 441;
+  }
+  return reference;
+}
+
+OldStyleReference TableReference(const OldStyleItem& item) {
+  constexpr Array<Int, 6> kTabularLines = {410, 420, 430, 310, 320, 330};
+  const bool continued = item.group == OldLineGroup::kComponentLiquid && item.position > property_line::kItemsPerLine;
+  OldStyleReference reference = {
+      .line = kTabularLines(Code(continued ? OldLineGroup::kComponentSaturation : item.group)),
+      .item = PlaceOfItem(item.position),
+      .occurrence = item.point,
+      .component_data = item.group <= OldLineGroup::kComponentIdealGas,
+      .set = item.set};
+  if (item.layout == TableLayout::kPerProperty) {
+    reference.line += PlaceOfItem(item.position);
+    reference.item = PlaceOfItem(item.point);
+    reference.occurrence = GroupOfItem(item.point);
+    reference.continuation_line = reference.occurrence == 2;
+  }
+  return reference;
+}
+
+}  // namespace
+
+CheckedValue CheckInputValueRange(const PackageContext& package, PackagePrintControl& control, const PropertyItem& item,
+                                  const RangeCheck& check, double& value) {
+  CheckedValue checked = {.value = ToInternalUnits(check.quantity, control.ReportUnitSystem, value)};
+  const Int strictness = std::abs(Code(check.kind));
+  RangeFinding finding;
+  if (IsMissing(value, strictness % 2 == 0)) {
+    value = kNotGiven;
+    if (strictness >= Code(RangeCheckKind::kRequired)) checked.effect = CheckedValue::Effect::kReset;
+    if (Code(check.kind) < 0) {
+      checked.result = package.log.counts.last_check = CheckResult::kMissing;
+      return checked;
+    }
+    finding.code = RangeCheckCode::kMissing;
+  } else {
+    finding = Classify(checked.value, check.limits);
+    if (finding.code != RangeCheckCode::kNotPermitted) checked.effect = CheckedValue::Effect::kStore;
+  }
+
+  checked.result = CountFinding(package, item, check.quantity, checked.value, finding);
+  if (finding.code != RangeCheckCode::kAccepted && !Records(package)) {
+    PrintRangeFinding(package.Printer(control), item, check.quantity, value, finding);
+  }
+  return checked;
+}
+
+CheckResult CheckInputValueRangeOldStyle(const PackageContext& package, PackagePrintControl& control,
+                                         const OldStyleItem& item, const OldStyleCheck& check, double& value) {
+  const double given = value;
+  const double converted = ToInternalUnits(check.quantity, control.ReportUnitSystem, given);
+  const bool missing =
+      IsMissing(given, item.group == OldLineGroup::kComponentHeader || item.group == OldLineGroup::kStreamHeader);
+  const RangeFinding finding = missing ? RangeFinding{RangeCheckCode::kMissing} : ClassifyOldStyle(converted, check);
+  const bool discarded = missing || finding.code == RangeCheckCode::kTreatedAsOmitted || std::isnan(given);
+  value = discarded ? kNotGiven : converted;
+  if (missing && !check.required) return package.log.counts.last_check = CheckResult::kMissing;
+
+  const OldStyleReference reference =
+      item.group >= OldLineGroup::kComponentHeader ? HeaderReference(item) : TableReference(item);
+  const CheckResult result =
+      CountFinding(package, {.stream = item.stream, .line = reference.line, .item = reference.item}, check.quantity,
+                   converted, finding);
+  if (finding.code != RangeCheckCode::kAccepted && !Records(package)) {
+    PrintOldStyleFinding(package.Printer(control), reference, given, finding);
+  }
+  return result;
+}
+
+}  // namespace plate

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/record_files.h"
+#include "data/data_set_store.h"
+#include "data/host_property_sets.h"
+#include "data/item_labels.h"
+#include "data/nel40_package.h"
+#include "data/package_control.h"
+#include "data/property_file_units.h"
+#include "data/property_input_store.h"
+#include "data/property_package_tables.h"
+#include "services/message_log.h"
+#include "services/package_printer.h"
+
+namespace plate {
+
+/// The blocks on which the property package works. Data pass from `input` through `store` into `tables`.
+struct PackageContext {
+  PropertyInputStore& input;
+  HostPropertySets& host_sets;
+  DataSetStore& store;
+  PropertyPackageTables& tables;
+  PackageState& state;
+  ItemLabelSlots& label_slots;
+  const PropertyFileUnits& file_units;
+  const Nel40Package& nel40;
+  RecordFiles& files;
+  MessageLog log;
+
+  /// What prints and records the package's messages under a print control.
+  PackagePrinter Printer(PackagePrintControl& control) const { return {control, files, state, log}; }
+};
+
+}  // namespace plate

@@ -1,0 +1,24 @@
+// The entry of the internal physical property package.
+#pragma once
+
+#include <functional>
+
+#include "base/array.h"
+#include "data/package_control.h"
+#include "proppkg/package_context.h"
+#include "proppkg/package_request.h"
+
+namespace plate {
+
+/// Checks the property input in the old fixed format and loads it into the tables. It gets the streams that the
+/// package handles, in the package's order; completion, the final reports and the exports remain the package's.
+using OldInputPath = std::function<void(const PackageContext& package, PackagePrintControl& print,
+                                        const PropertyStageControl& control, Row<const CallerStream> streams)>;
+
+/// Checks and stores the property input, builds the tables of every stream from it and prints the package's reports.
+/// The counts start from zero. `old_input_path` stands behind the input path selector, which the package itself
+/// always sets to the current path.
+void RunPropertyPackage(const PackageContext& package, PropertyStageControl& control, const PackageRequest& request,
+                        const OldInputPath& old_input_path = {});
+
+}  // namespace plate

@@ -20,12 +20,34 @@ inline constexpr Int kValueOmitted = 7;
 
 // Input processing, heat load, exchanger and results: 10 to 57 and 128.
 
+/// Error: the numbers of passes or the ports of the two streams do not go together.
+inline constexpr Int kPassArrangementImpossible = 17;
 /// Note: in checking, the hot stream leaves colder than the cold stream.
 inline constexpr Int kOutletTemperaturesCross = 22;
+/// Warning: an outlet port point was corrected. Stream, new port point.
+inline constexpr Int kOutletPortCorrected = 25;
+/// Warning: the channels of the passes do not add up to the total. Their sum, stream, given total, total used.
+inline constexpr Int kChannelTotalReplaced = 26;
 /// Warning: an inlet pressure is above 16 bar.
 inline constexpr Int kInletPressureHigh = 27;
 /// Warning: an inlet temperature is above 185 deg C.
 inline constexpr Int kInletTemperatureHigh = 28;
+/// Warning: the channel totals differ too much. Those of streams 1 and 2, the larger, the most that it may be.
+inline constexpr Int kChannelTotalsDiffer = 29;
+/// Error: the rating did not converge, broke down or met a temperature cross.
+inline constexpr Int kRatingNotConverged = 30;
+/// Warning: a pressure fell so low that it was held at its minimum. Stream.
+inline constexpr Int kPressureHeldAtMinimum = 31;
+/// Warning: the ports take so much of a pressure drop that the flow may divide unevenly. Section, stream; percent.
+inline constexpr Int kPortShareHigh = 32;
+/// Warning: the temperatures cross within the exchanger.
+inline constexpr Int kTemperatureCross = 33;
+/// Warning: the pressure drops of a stream's parallel sections could not be made equal. Stream.
+inline constexpr Int kParallelFlowsNotBalanced = 34;
+/// Warning: the flow distribution is wanted for a stream with several passes. Stream.
+inline constexpr Int kFlowDistributionWithPasses = 35;
+/// Warning: the flow distribution is calculated for a stream that changes phase. Stream.
+inline constexpr Int kFlowDistributionWithPhaseChange = 36;
 /// Warning: a named plate is asked for, but there is no plate data file.
 inline constexpr Int kNoPlateDataFile = 37;
 /// Warning: the named plate is not in the plate data file.
@@ -34,16 +56,40 @@ inline constexpr Int kPlateNotFound = 38;
 inline constexpr Int kPlateAngleNotFound = 39;
 /// Error: the ports of a stream do not suit its number of passes. Inlet point, outlet point, stream.
 inline constexpr Int kPortPointsInconsistent = 40;
+/// Warning: the flow distribution is not calculated, because the rating with uniform flow had trouble.
+inline constexpr Int kFlowDistributionSkipped = 41;
+/// Warning: high port losses have switched the flow distribution on.
+inline constexpr Int kFlowDistributionSwitchedOn = 42;
 /// Note: the named plate is of the one manufacturer that has a note of its own.
 inline constexpr Int kManufacturersPlate = 43;
 /// Note: the plate is named from a data bank or a manufacturer.
 inline constexpr Int kNamedPlate = 44;
+/// Warning: the user's friction and Colburn curves were extrapolated.
+inline constexpr Int kUserCurvesExtrapolated = 45;
+/// Warning: the user's friction curve was extrapolated.
+inline constexpr Int kUserFrictionCurveExtrapolated = 46;
+/// Warning: the user's Colburn curve was extrapolated.
+inline constexpr Int kUserColburnCurveExtrapolated = 47;
+/// Note: the user's friction and Colburn curves are used.
+inline constexpr Int kUserCurvesInUse = 49;
+/// Note: the user's friction curve is used.
+inline constexpr Int kUserFrictionCurveInUse = 50;
+/// Note: the user's Colburn curve is used.
+inline constexpr Int kUserColburnCurveInUse = 51;
 /// Error: a performance curve has fewer than two points.
 inline constexpr Int kTooFewPerformancePoints = 52;
 /// Error: double banking with more than one pass. The passes of the two streams.
 inline constexpr Int kDoubleBankingNeedsOnePass = 53;
+/// Error: a pressure drop exceeds the inlet pressure. Stream.
+inline constexpr Int kPressureDropAboveInletPressure = 53;
+/// Remark: the temperatures come within 0.1 K or cross in a section. Section.
+inline constexpr Int kSectionPinched = 54;
+/// Warning: a pressure drop exceeds the allowable one. Stream.
+inline constexpr Int kPressureDropAboveAllowed = 55;
 /// Remark: the wall conductivity is an input value, not that of a listed metal.
 inline constexpr Int kUserWallConductivity = 56;
+/// Remark: the area is less than the duty needs. Required and available area.
+inline constexpr Int kAreaTooSmall = 57;
 /// Warning: application type 1 or 2 was chosen. The stream.
 inline constexpr Int kPhaseChangeApplication = 128;
 

@@ -17,6 +17,9 @@ struct PhaseProperties {
 
   /// The fifth property of a vapour: d(specific heat)/dT, J/(kg K2).
   double specific_heat_slope() const { return surface_tension; }
+
+  /// The phase's Prandtl number.
+  double Prandtl() const { return viscosity * specific_heat / conductivity; }
 };
 
 }  // namespace plate

@@ -29,6 +29,9 @@ constexpr UnitSystemCode FoldUnitSystem(UnitSystemCode system) {
 /// Highest quantity code that has conversion factors; the codes above 25 have no labels.
 inline constexpr Int kLastConvertedQuantity = 29;
 
+/// The degree of every unit system, rad.
+inline constexpr double kRadiansPerDegree = 0.017453;
+
 /// True for a quantity that is converted between unit systems.
 constexpr bool HasUnit(Quantity quantity) { return Code(quantity) >= 1 && Code(quantity) <= kLastConvertedQuantity; }
 

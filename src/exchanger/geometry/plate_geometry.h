@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/numeric.h"
+#include "data/case_control.h"
+#include "data/exchanger_geometry.h"
+
+namespace plate {
+
+/// Completes a partly given plate: the missing dimensions, the channel quantities and the hold-up of a channel.
+/// A plate that the design search has made (kDesign) only gets its port distances and its hold-up.
+void DerivePlateGeometry(ExchangerGeometry& plate, CalculationMode mode);
+
+/// Gap between the plates of a stream's channels, m.
+inline double ChannelGap(const ExchangerGeometry& plate, Int stream) {
+  return plate.PitchOnSide(stream) - plate.PlateThickness;
+}
+
+/// Shear stress, Pa, that a frictional gradient, Pa/m, puts on the walls of a stream's channels.
+inline double WallShearStress(const ExchangerGeometry& plate, Int stream, double friction_gradient) {
+  return friction_gradient * ChannelGap(plate, stream) * 0.5;
+}
+
+}  // namespace plate

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/design_results.h"
+#include "data/exchanger_geometry.h"
+#include "data/overall_results.h"
+
+namespace plate {
+
+/// Sets UnitCost and EquipCost, the budget costs of one and of all of the summarised exchangers.
+void EstimateCost(const ExchangerGeometry& geometry, const OverallResults& overall, DesignResults& designs);
+
+}  // namespace plate

@@ -4,6 +4,7 @@
 #include "data/case_control.h"
 #include "data/design_results.h"
 #include "data/design_selection.h"
+#include "data/echo_control.h"
 #include "data/exchanger_geometry.h"
 #include "data/input_texts.h"
 #include "data/input_values.h"
@@ -12,6 +13,8 @@
 #include "data/pass_results.h"
 #include "data/performance_curves.h"
 #include "data/property_file_units.h"
+#include "data/property_input_store.h"
+#include "data/property_package_tables.h"
 #include "data/run_control.h"
 #include "data/section_data.h"
 #include "data/stream_data.h"
@@ -26,6 +29,9 @@ struct ReportContext {
   const PropertyFileUnits& property_files;
   const InputValues& input;
   const InputTexts& texts;
+  const EchoControl& echo;
+  const PropertyInputStore& property_input;
+  const PropertyPackageTables& properties;
   const CaseControl& control;
   const StreamData& streams;
   const StreamWallData& walls;

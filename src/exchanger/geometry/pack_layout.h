@@ -9,9 +9,6 @@
 
 namespace plate {
 
-/// The other of the two streams.
-constexpr Int OtherStream(Int stream) { return 3 - stream; }
-
 /// The other end of a section.
 constexpr Int OtherEnd(Int end) { return end == kTopEnd ? kBottomEnd : kTopEnd; }
 

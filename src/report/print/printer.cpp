@@ -1,7 +1,5 @@
 #include "report/print/printer.h"
 
-#include "services/page_heading.h"
-
 namespace plate {
 
 bool Printer::Announce(Int lines) const {

@@ -6,6 +6,7 @@
 #include "base/record_format.h"
 #include "data/print_control.h"
 #include "report/report_context.h"
+#include "services/page_heading.h"
 
 namespace plate {
 

@@ -90,6 +90,9 @@ struct PhasePoints {
   ExtraRow ExtraDewRow = ExtraRow::kNone;     ///< Whether the last point is an added dew point.
   PhaseDataOrigin PhaseEnthalpyFlag = PhaseDataOrigin::kAbsent;
   PhaseDataOrigin PhaseMolecularWeightFlag = PhaseDataOrigin::kAbsent;
+
+  /// The two indices and the count together.
+  CurveRange range() const { return {PhasePointBubbleIndex, PhasePointDewIndex, PhasePointCount}; }
 };
 
 /// The six rows of the phase points in the order in which they are printed.

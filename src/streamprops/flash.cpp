@@ -89,10 +89,7 @@ ThxState SaturatedState(const DataSetTables& lower, const DataSetTables& upper, 
 std::optional<ThxState> StateInNarrowRange(const Boundaries& at, const FlashRequest& request) {
   ThxState state{request.known};
   if (request.temperature_given()) {
-    if (!(state.temperature >= at.temperature.bubble - kSaturationTolerance &&
-          state.temperature <= at.temperature.dew + kSaturationTolerance)) {
-      return std::nullopt;
-    }
+    if (!IsSaturated(at.temperature, state.temperature)) return std::nullopt;
     if (request.kind == FlashKind::kTemperature) state.quality = 0.0;
     if (request.kind == FlashKind::kTemperatureVapourEnd) state.quality = 1.0;
   } else if (request.kind == FlashKind::kEnthalpy) {

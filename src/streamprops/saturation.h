@@ -19,6 +19,12 @@ inline BubbleAndDew AtBubbleAndDew(const CurveRow& row, const CurveRange& range)
 /// The dew-point value less the bubble-point value.
 inline double Span(const BubbleAndDew& ends) { return ends.dew - ends.bubble; }
 
+/// Whether a temperature, K, lies in a two-phase range or within the tolerance of it.
+inline bool IsSaturated(const BubbleAndDew& saturation, double temperature) {
+  return temperature >= saturation.bubble - kSaturationTolerance &&
+         temperature <= saturation.dew + kSaturationTolerance;
+}
+
 /// Slopes against ln P between two levels whose pressures differ by `ln_ratio`.
 inline BubbleAndDew SecantSlopes(const BubbleAndDew& lower, const BubbleAndDew& upper, double ln_ratio) {
   return {(upper.bubble - lower.bubble) / ln_ratio, (upper.dew - lower.dew) / ln_ratio};

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "streamprops/flash.h"
-#include "streamprops/liquid_mixing.h"
-#include "streamprops/property_table.h"
+#include "streamprops/phases/liquid_mixing.h"
+#include "streamprops/phases/property_table.h"
 
 namespace plate {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/numeric.h"
 #include "data/phase_properties.h"
 #include "data/property_package_tables.h"
+#include "streamprops/phases/wanted_properties.h"
 #include "streamprops/pressure_levels.h"
-#include "streamprops/wanted_properties.h"
 
 namespace plate {
 

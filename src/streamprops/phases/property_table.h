@@ -5,7 +5,7 @@
 #include "base/numeric.h"
 #include "data/data_set_tables.h"
 #include "data/phase_properties.h"
-#include "streamprops/wanted_properties.h"
+#include "streamprops/phases/wanted_properties.h"
 
 namespace plate {
 

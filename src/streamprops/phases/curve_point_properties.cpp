@@ -1,9 +1,9 @@
-#include "streamprops/curve_point_properties.h"
+#include "streamprops/phases/curve_point_properties.h"
 
 #include <cmath>
 
-#include "streamprops/liquid_mixing.h"
-#include "streamprops/property_table.h"
+#include "streamprops/phases/liquid_mixing.h"
+#include "streamprops/phases/property_table.h"
 
 namespace plate {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/phase_properties.h"
 #include "data/property_package_tables.h"
 #include "services/message_log.h"
-#include "streamprops/wanted_properties.h"
+#include "streamprops/phases/wanted_properties.h"
 
 namespace plate {
 

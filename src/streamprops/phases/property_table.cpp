@@ -1,4 +1,4 @@
-#include "streamprops/property_table.h"
+#include "streamprops/phases/property_table.h"
 
 #include <algorithm>
 #include <cmath>

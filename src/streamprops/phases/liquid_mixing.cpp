@@ -1,4 +1,4 @@
-#include "streamprops/liquid_mixing.h"
+#include "streamprops/phases/liquid_mixing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "base/numeric.h"
 #include "data/phase_properties.h"
 #include "data/property_package_tables.h"
+#include "streamprops/phases/wanted_properties.h"
 #include "streamprops/stream_properties.h"
-#include "streamprops/wanted_properties.h"
 
 namespace plate {
 

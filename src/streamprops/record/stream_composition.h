@@ -1,0 +1,38 @@
+// What kind of fluid a stream is, as a whole.
+#pragma once
+
+#include <optional>
+
+#include "base/numeric.h"
+#include "data/property_package_tables.h"
+
+namespace plate {
+
+/// The codes and limits of a stream. What is not said otherwise is that of its first data set.
+struct StreamDescription {
+  std::optional<PhaseState> phase;  ///< Empty for a stream without data sets.
+  StreamType type = StreamType::kUnset;
+  bool surface_tension_given = false;
+  TemperatureRange temperatures;      ///< The wider limits of the first and the last set.
+  double first_pressure = kNotGiven;  ///< Pa.
+  double last_pressure = kNotGiven;   ///< Pa, of the last set.
+  PressureDependence pressure_dependence = PressureDependence::kUnset;
+  PseudoComponentPair pseudo_component_weights;  ///< kg/kmol.
+  double non_condensable_fraction = kNotGiven;   ///< By mole, as estimated for the mass transfer.
+};
+
+/// Shares of the kinds of component that matter to condensation.
+struct ComponentShares {
+  double non_condensable = 0.0;
+  double water = 0.0;
+  double carbon_dioxide = 0.0;
+  double weight_per_non_condensable = 0.0;  ///< Mean molecular weight over the non-condensable share, if there is one.
+};
+
+/// Describes a stream.
+StreamDescription QueryStreamComposition(const PropertyPackageTables& tables, Int stream);
+
+/// Adds up the mass or the mole fractions of a stream given by components; all 0 for any other stream.
+ComponentShares SumStreamComponentFractions(const PropertyPackageTables& tables, Int stream, CompositionBasis basis);
+
+}  // namespace plate

@@ -187,6 +187,9 @@ struct DataSetTables {
   Int PhaseComponentCount = 0;
   Array<PhaseComponent, kMaxComponents> SetComponentItems;  ///< By position of the component in its stream.
   PhaseCompositionRows PhaseCompositionTable;
+
+  /// Whether the set is in use and has been given at least one curve point.
+  bool has_curve() const { return DataSetStream > 0 && TwoPhaseRange.count > 0; }
 };
 
 }  // namespace plate

@@ -120,6 +120,8 @@ inline constexpr Int kLevelOutOfOrder = 804;
 inline constexpr Int kLevelsTooClose = 805;
 /// Error: the bubble or dew points of two levels are implausibly close. The two levels, stream; two temperatures.
 inline constexpr Int kSaturationPointsTooClose = 806;
+/// Warning: a bubble or dew point was moved off that of the level before. Stream; pressure, old and new temperature.
+inline constexpr Int kSaturationPointMoved = 807;
 /// Error: a two-phase data set has too few usable points. Stream; pressure.
 inline constexpr Int kTooFewTwoPhasePoints = 808;
 /// Warning: unusable or redundant points of a data set were dropped. Stream; pressure.
@@ -166,6 +168,8 @@ inline constexpr Int kPackageWarning = 832;
 inline constexpr Int kEquilibriumPointFailed = 834;
 /// Note: the package ended because of errors.
 inline constexpr Int kPackageEndedWithErrors = 835;
+/// Warning: an extrapolated dew point was held to a limit. Stream; extrapolated temperature, limit, pressure.
+inline constexpr Int kExtrapolatedDewPointLimited = 879;
 
 // Stream end states and heat balance: 851 to 877.
 

@@ -4,6 +4,9 @@
 
 namespace plate {
 
+/// The gas constant, J/(kmol K), by which molecular weights follow from vapour densities.
+inline constexpr double kMolarGasConstant = 8314.3;
+
 inline constexpr double kLiquidQualityLimit = 1e-5;     ///< A stream of lower quality is all liquid.
 inline constexpr double kVapourQualityLimit = 0.99999;  ///< A stream of higher quality is all vapour.
 

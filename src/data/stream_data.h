@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "base/array.h"
 #include "base/numeric.h"
 #include "data/case_control.h"
@@ -79,6 +81,14 @@ struct StreamData {
   FlowArrangement FlowArrangementCode = FlowArrangement::kOther;
 };
 
+/// A stream whose quality changes by more than this between its inlet and its outlet condenses or evaporates.
+inline constexpr double kPhaseChangeQuality = 0.001;
+
+/// Whether a stream condenses or evaporates.
+inline bool ChangesPhase(const StreamData& streams, Int stream) {
+  return std::abs(streams.arQualityOut(stream) - streams.arQualityIn(stream)) > kPhaseChangeQuality;
+}
+
 /// Fouling, the user's film coefficients and the wall shear stress, by stream number.
 struct StreamWallData {
   /// Fouling resistance, m2 K/W.
@@ -92,6 +102,11 @@ struct StreamWallData {
   /// Calculated wall shear stress, Pa.
   StreamPair arWallStress = Filled(kNotGiven);
 };
+
+/// Both fouling resistances together, m2 K/W.
+inline double TotalFouling(const StreamWallData& walls) {
+  return walls.arFoulResistance(1) + walls.arFoulResistance(2);
+}
 
 /// Second index of arHTCMultiplier: the flow regime.
 inline constexpr Int kLiquidRegime = 1;

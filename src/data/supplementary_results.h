@@ -5,6 +5,11 @@
 
 namespace plate {
 
+/// Index of arAreaRatio2, arReqArea and arURes: the overall coefficient on which the entry is based.
+inline constexpr Int kCleanBasis = 1;
+inline constexpr Int kDirtyBasis = 2;
+inline constexpr Int kMarginBasis = 3;
+
 /// The results that only the host reads. Hot and HS are stream 1, Cold and CS stream 2. The properties of a phase that
 /// is absent at an end stay not given.
 struct SupplementaryResults {

@@ -5,9 +5,15 @@
 #pragma once
 
 #include "base/numeric.h"
+#include "data/case_control.h"
 #include "data/pass_results.h"
 
 namespace plate {
+
+/// Plates of one exchanger, the two end plates included.
+inline Int PlatesInPack(const CaseControl& control) {
+  return control.TotalNumberChannels(1) + control.TotalNumberChannels(2) + 1;
+}
 
 /// The other end of a section.
 constexpr Int OtherEnd(Int end) { return end == kTopEnd ? kBottomEnd : kTopEnd; }

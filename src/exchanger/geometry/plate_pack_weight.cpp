@@ -1,5 +1,7 @@
 #include "exchanger/geometry/plate_pack_weight.h"
 
+#include "exchanger/geometry/pack_layout.h"
+
 namespace plate {
 namespace {
 
@@ -30,7 +32,7 @@ double WeightOfPlates(Int plates, const PlateOutline& plate, PlateMetal metal) {
 double PlatePackWeight(const CaseControl& control, const ExchangerGeometry& geometry, const DesignResults& designs,
                        Int design) {
   if (IsRatingMode(control.CalcMode)) {
-    return WeightOfPlates(control.TotalNumberChannels(1) + control.TotalNumberChannels(2) + 1,
+    return WeightOfPlates(PlatesInPack(control),
                           {geometry.HorizontalPortCentreDistance, geometry.VerticalPortCentreDistance,
                            geometry.PortDiameter, geometry.PlateThickness},
                           geometry.PlateMaterial);

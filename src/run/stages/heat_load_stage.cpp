@@ -13,7 +13,6 @@ constexpr double kUsualPressureLimit = 1.6e6;      // Pa
 constexpr double kUsualTemperatureLimit = 458.15;  // K
 constexpr double kHighestLiquidQuality = 0.01;
 constexpr double kLowestVapourQuality = 0.99;
-constexpr double kSmallestPhaseChange = 0.001;
 
 /// Stream 1 unless the inlet temperatures say otherwise.
 Int HotStream(const StreamData& streams) {
@@ -66,8 +65,8 @@ void WarnOfSevereConditions(const StreamData& streams, const MessageLog& log) {
 
 PhaseClass ClassifyPhaseChange(double inlet_quality, double outlet_quality) {
   const double change = outlet_quality - inlet_quality;
-  if (change < -kSmallestPhaseChange) return PhaseClass::kCondensing;
-  if (change > kSmallestPhaseChange) return PhaseClass::kEvaporating;
+  if (change < -kPhaseChangeQuality) return PhaseClass::kCondensing;
+  if (change > kPhaseChangeQuality) return PhaseClass::kEvaporating;
   if (inlet_quality > kLowestVapourQuality && outlet_quality > kLowestVapourQuality) return PhaseClass::kVapour;
   if (inlet_quality < kHighestLiquidQuality && outlet_quality < kHighestLiquidQuality) return PhaseClass::kLiquid;
   return PhaseClass::kNone;

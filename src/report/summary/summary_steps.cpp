@@ -1,0 +1,198 @@
+#include "report/summary/summary_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exchanger/correlations/mean_temperature_difference.h"
+#include "exchanger/geometry/pack_layout.h"
+#include "exchanger/geometry/plate_geometry.h"
+#include "input/pipe_sizes.h"
+#include "streamprops/wall_conductivity.h"
+
+namespace plate {
+namespace {
+
+constexpr double kPortVelocityPi = 3.14286;  // 22/7; the reported port velocities depend on this value.
+constexpr double kWaterDensity = 1000.0;     // kg/m3
+
+/// Totals a stream's losses. Where sections lie in parallel, their entries give way to one per pass.
+double CollapseToPasses(PerSectionAndStream& drops, Int stream, Int pass_count, Int section_count) {
+  const double total = PressureDropAlongPath(drops, stream, pass_count, section_count);
+  if (pass_count < section_count) {
+    for (Int k = 1; k <= section_count; ++k) drops(k, stream) = k <= pass_count ? total / Real(pass_count) : kNotGiven;
+  }
+  return total;
+}
+
+Array<double, 5> Percentages(Array<double, 5> resistances, double total) {
+  for (double& resistance : resistances) resistance = 100.0 * resistance / total;
+  return resistances;
+}
+
+/// The wall takes the mean of the inlet temperatures, weighted by the conductance to each stream.
+double EstimatedWallTemperature(const SummaryContext& summary) {
+  const SupplementaryResults& results = summary.supplementary;
+  const double conductance_1 = 1.0 / (results.ResFoulHot + results.ResHot);
+  const double conductance_2 = 1.0 / (results.ResFoulCold + results.ResCold);
+  const StreamPair& inlet = summary.streams.arInletTemperature;
+  return (inlet(1) * conductance_1 + inlet(2) * conductance_2) / (conductance_1 + conductance_2);
+}
+
+}  // namespace
+
+void SetPhaseChangeFlag(const SummaryContext& summary) {
+  summary.overall.PhaseChangeFlag = ChangesPhase(summary.streams, 1) || ChangesPhase(summary.streams, 2) ? 1 : 0;
+}
+
+void SetPlateOutline(const SummaryContext& summary) {
+  const ExchangerGeometry& plate = summary.geometry;
+  summary.overall.ResultPlateWidth = plate.PlateWidth;
+  summary.overall.PlateLength =
+      plate.VerticalPortCentreDistance + plate.PlateWidth - plate.HorizontalPortCentreDistance;
+}
+
+void SetPortVelocities(const SummaryContext& summary, const EndDensities& densities) {
+  OverallResults& overall = summary.overall;
+  const StreamData& streams = summary.streams;
+  const double port_area =
+      kPortVelocityPi * 0.25 * Square(summary.geometry.PortDiameter) * Real(overall.ExchangerNumber);
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    overall.arMaxPortVel(s) = streams.arMassFlowRate(s) / (densities.Smallest(s) * port_area);
+  }
+  overall.MaxVelocity =
+      std::max({streams.arMaxPlateVel(1), streams.arMaxPlateVel(2), overall.arMaxPortVel(1), overall.arMaxPortVel(2)});
+}
+
+void AverageSections(const SummaryContext& summary) {
+  const PassResults& passes = summary.passes;
+  const auto mean = [&](auto of_section) {
+    double sum = 0.0;
+    for (Int k = 1; k <= passes.SectionCount; ++k) sum += of_section(k);
+    return sum / Real(passes.SectionCount);
+  };
+  summary.overall.HTCHotSide = mean([&](Int k) { return passes.SectionFilmCoeff(k, 1); });
+  summary.overall.HTCColdSide = mean([&](Int k) { return passes.SectionFilmCoeff(k, 2); });
+  summary.overall.HTCWall = mean([&](Int k) { return passes.SectionWallConductance(k); });
+  summary.overall.RatingRatio = mean([&](Int k) { return passes.SectionAreaRatioInverse(k); });
+}
+
+void SetOverallCoefficients(const SummaryContext& summary) {
+  OverallResults& overall = summary.overall;
+  overall.HTCClean = 1.0 / (1.0 / overall.HTCHotSide + 1.0 / overall.HTCColdSide + 1.0 / overall.HTCWall);
+  overall.HTCDirty = 1.0 / (1.0 / overall.HTCClean + TotalFouling(summary.walls));
+  overall.HTCMargin = overall.HTCDirty / (summary.streams.FoulingMargin / 100.0 + 1.0);
+}
+
+void SetMeanTemperatureDifferences(const SummaryContext& summary) {
+  OverallResults& overall = summary.overall;
+  const StreamData& streams = summary.streams;
+  overall.MTDCorrected = streams.TotalHeatExchanged / (overall.EffSurfTotal * overall.RatingRatio * overall.HTCDirty);
+  if (overall.PhaseChangeFlag != 0) return;
+
+  const auto& passes = summary.control.NumberOfPasses;
+  const EndTemperatures temperatures{streams.arInletTemperature(1), streams.arInletTemperature(2),
+                                     streams.arOutletTemperature(1), streams.arOutletTemperature(2)};
+  overall.OverallLmtd =
+      ComputeLmtdAndCorrection(temperatures, std::min(passes(1), passes(2)), PassArrangementCode(passes(1), passes(2)))
+          .lmtd;
+}
+
+void SummarisePressureDrops(const SummaryContext& summary, Int design) {
+  OverallResults& overall = summary.overall;
+  PassResults& passes = summary.passes;
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const Int pass_count = summary.control.NumberOfPasses(s);
+    overall.DPPlateTotal(s) = CollapseToPasses(passes.section_plate_dp, s, pass_count, passes.SectionCount);
+    overall.DPPortTotal(s) = CollapseToPasses(passes.section_port_dp, s, pass_count, passes.SectionCount);
+    SideOf(summary.designs, s).plate_dp(design) = overall.DPPlateTotal(s);
+    SideOf(summary.designs, s).port_dp(design) = overall.DPPortTotal(s);
+    if (summary.control.IncludeNozzDPCalc == YesNo::kYes) {
+      overall.DpNozzTotal(s) = overall.DpNozzInlet(s) + overall.DpNozzOutlet(s);
+    }
+    SetMeanWallStress(summary, s, overall.DPPlateTotal(s));
+  }
+}
+
+void SetMeanWallStress(const SummaryContext& summary, Int stream, double plate_loss) {
+  const double gradient =
+      plate_loss / Real(summary.control.NumberOfPasses(stream)) / summary.geometry.HeatTransferLength;
+  summary.walls.arWallStress(stream) = WallShearStress(summary.geometry, stream, gradient);
+}
+
+void SetRequiredAreas(const SummaryContext& summary, const MessageLog& log) {
+  const OverallResults& overall = summary.overall;
+  SupplementaryResults& results = summary.supplementary;
+  const auto required = [&](double coefficient) {
+    return summary.streams.TotalHeatExchanged / (coefficient * overall.MTDCorrected);
+  };
+  results.arReqArea = {required(overall.HTCClean), required(overall.HTCDirty), required(overall.HTCMargin)};
+  for (const Int basis : {kCleanBasis, kDirtyBasis}) {
+    results.arAreaRatio2(basis) = overall.EffSurfTotal / results.arReqArea(basis);
+  }
+  if (results.arAreaRatio2(kDirtyBasis) < 1.0) {
+    log.Record(MessageKind::kResultRemark, message::kAreaTooSmall,
+               {.reals = {results.arReqArea(kDirtyBasis), overall.EffSurfTotal},
+                .quantities = {Quantity::kArea, Quantity::kArea}});
+  }
+}
+
+void SetResistances(const SummaryContext& summary) {
+  const OverallResults& overall = summary.overall;
+  const StreamPair& fouling = summary.walls.arFoulResistance;
+  SupplementaryResults& results = summary.supplementary;
+  results.ResHot = 1.0 / overall.HTCHotSide;
+  results.ResFoulHot = fouling(1);
+  results.ResWall = 1.0 / overall.HTCWall;
+  results.ResFoulCold = fouling(2);
+  results.ResCold = 1.0 / overall.HTCColdSide;
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    if (fouling(s) > 0.0) results.arFoulHTC(s) = 1.0 / fouling(s);
+  }
+  results.arURes = {1.0 / overall.HTCClean, 1.0 / overall.HTCDirty, 1.0 / overall.HTCMargin};
+  results.TRCleanPercent =
+      Percentages({results.ResHot, 0.0, results.ResWall, 0.0, results.ResCold}, results.arURes(kCleanBasis));
+  results.TRDirtyPercent = Percentages({results.ResHot, fouling(1), results.ResWall, fouling(2), results.ResCold},
+                                       results.arURes(kDirtyBasis));
+  results.PlateThCond = PlateWallConductivity(summary.geometry, EstimatedWallTemperature(summary));
+}
+
+void SetHoldUp(const SummaryContext& summary, const EndDensities& densities, const StreamPair& pitches) {
+  ExchangerGeometry& plate = summary.geometry;
+  const double port = plate.PortDiameter;
+  plate.HoldUpArea = (plate.VerticalPortCentreDistance - port) * (plate.HorizontalPortCentreDistance + port);
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const double channels = Real(summary.overall.ExchangerNumber) * (pitches(s) - plate.PlateThickness) *
+                            plate.HoldUpArea * Real(summary.control.TotalNumberChannels(s));
+    const double ports = 2.0 * (1.57 * port * port * Real(summary.overall.PlatesTotal - 1) * pitches(s));
+    plate.arResidenceVolume(s) = channels + ports;
+    plate.arResidenceTime(s) = plate.arResidenceVolume(s) * densities.Mean(s) / summary.streams.arMassFlowRate(s);
+  }
+  summary.supplementary.TotalPackWeight =
+      (plate.arResidenceVolume(1) + plate.arResidenceVolume(2)) * kWaterDensity + summary.supplementary.PackWeight;
+}
+
+void SetFiguresPerExchanger(const SummaryContext& summary) {
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    summary.supplementary.FlowPerExch(s) = summary.streams.arMassFlowRate(s) / Real(summary.overall.ExchangerNumber);
+  }
+  summary.supplementary.PlatesPerExch = PlatesInPack(summary.control);
+}
+
+double ExchangerLmtd(const StreamData& streams) {
+  if (streams.FlowArrangementCode == FlowArrangement::kOther) return kNotGiven;
+  const bool counter_current = streams.FlowArrangementCode == FlowArrangement::kCounterCurrent;
+  const StreamPair& inlet = streams.arInletTemperature;
+  const StreamPair& outlet = streams.arOutletTemperature;
+  const double a = inlet(1) - (counter_current ? outlet(2) : inlet(2));
+  const double b = outlet(1) - (counter_current ? inlet(2) : outlet(2));
+  if (a == b) return std::abs(a);
+  if (!(a * b > 0.0)) return kNotGiven;
+  // log1p keeps its accuracy when the two differences are almost equal, as they are in a balanced exchanger.
+  return std::abs((a - b) / std::log1p((a - b) / b));
+}
+
+double NozzleOutsideDiameter(double inside_diameter) {
+  return inside_diameter + 2.0 * LookUpNozzleWallThickness(DiameterKind::kInside, inside_diameter);
+}
+
+}  // namespace plate

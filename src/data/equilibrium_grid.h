@@ -35,10 +35,4 @@ struct EquilibriumGrid : GridLevelState {
   double GridPressure = kNotGiven;  ///< Pa at which the grid points were flashed.
 };
 
-/// A level's grid, kept between the generation and the completion of its data set.
-struct SavedLevel {
-  GridLevelState state;
-  Int LevelFirstSet = 0;  ///< First data set of the level's stream.
-};
-
 }  // namespace plate

@@ -164,6 +164,9 @@ inline constexpr Int kPointMovedToPhaseBoundary = 829;
 inline constexpr Int kPackageError = 831;
 /// Warning: any other warning of the package. P-number and its two references; its two values.
 inline constexpr Int kPackageWarning = 832;
+/// Error or warning: NEL40 failed at a point. 1 saturation, 2 ideal gas, 3 liquid or 4 vapour, three codes;
+/// temperature.
+inline constexpr Int kNel40PointFailed = 833;
 /// Note: the phase equilibrium failed at a point. Temperature.
 inline constexpr Int kEquilibriumPointFailed = 834;
 /// Note: the package ended because of errors.

@@ -46,7 +46,7 @@ struct MessageTable {
 };
 
 /// What the last check found.
-enum class CheckResult : Int { kMissing = -2, kWarning = -1, kAccepted = 0, kError = 1 };
+enum class CheckResult : Int { kMissing = -2, kWarning = -1, kAccepted = 0, kError = 1, kNotInBank = 2 };
 
 /// The tally that a caller hands down every chain of routines that may record a message.
 struct ErrorWarningCounts {

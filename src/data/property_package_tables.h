@@ -83,7 +83,7 @@ struct PropertyPackageTables {
   EquilibriumGrid grid;
   OutsideSourceTable outside_sources;
   EmulsionModel TwoLiquidViscosityMethod = EmulsionModel::kDefault;
-  Array<SavedLevel, kMaxDataSets> PressureLevelStateSave;  ///< By data set.
+  Array<GridLevelState, kMaxDataSets> PressureLevelStateSave;  ///< By data set.
 };
 
 /// Resets the tables for a new case. The saved levels are left, since each is written before it is read.

@@ -1,0 +1,77 @@
+#include "propgen/equilibrium/outside_k_values.h"
+
+#include <cmath>
+
+#include "propgen/equilibrium/vle_mixture.h"
+#include "streamprops/stream_state_record.h"
+
+namespace plate {
+namespace {
+
+constexpr double kNonCondensableSourceK = 1e10;
+constexpr double kSaturationBand = 0.01;  // K.
+constexpr double kSlopePressureRatio = 0.99;
+constexpr double kLnSlopePressureStep = 0.01005033585350145;
+
+SourceSaturation SaturationOfStream(const PropertyPackageTables& tables, Int stream, double temperature,
+                                    double pressure) {
+  StreamStateRecord record;
+  record.pressure = pressure;
+  record.temperature = temperature;
+  const FlashStatus status = EvaluateStreamState(tables, stream, PhaseTemperatureMode::kBulkWithPhaseData,
+                                                 FlashKind::kTemperatureVapourEnd, DetailLevel::kFull, record);
+  return {record.two_phase.dew_temperature, record.two_phase.dew_slope, Code(status)};
+}
+
+/// Along the Clausius-Clapeyron line through the saturation state; a fluid above its critical pressure stays vapour.
+double KValueFrom(const SourceSaturation& saturation, double temperature) {
+  if (saturation.slope == 0.0) return kNonCondensableSourceK;
+  return std::exp((1.0 / saturation.temperature - 1.0 / temperature) * Square(saturation.temperature) /
+                  saturation.slope);
+}
+
+}  // namespace
+
+SourceSaturation GetNel40KValues(const Nel40Package& nel40, Int code, double temperature, double pressure) {
+  pressure = std::abs(pressure);
+  const auto ask = [&](Nel40Query query, double at) { return AskAboutComponent(nel40, query, code, temperature, at); };
+  const double critical_pressure = ask(Nel40Query::kConstants, pressure).constants.critical_pressure;
+  if (pressure > critical_pressure) return {.slope = 0.0, .status = ask(Nel40Query::kVapour, pressure).status};
+
+  const Nel40Answer saturated = ask(Nel40Query::kSaturationAtPressure, pressure);
+  SourceSaturation result{saturated.saturation_temperature, 0.0, saturated.status};
+  const double superheat = temperature - result.temperature;
+  if (std::abs(superheat) > kSaturationBand) {
+    result.status = ask(superheat > 0.0 ? Nel40Query::kVapour : Nel40Query::kLiquid, pressure).status;
+  }
+  if (pressure < critical_pressure) {
+    const double lower = ask(Nel40Query::kSaturationAtPressure, kSlopePressureRatio * pressure).saturation_temperature;
+    result.slope = (result.temperature - lower) / kLnSlopePressureStep;
+  }
+  return result;
+}
+
+Int GetExternalKValues(const PropertyPackageTables& tables, const Nel40Package& nel40, double temperature,
+                       double pressure, Row<double> k_values) {
+  const OutsideSourceTable& table = tables.outside_sources;
+  if (!table.source.HasIndex(table.current_row)) return vle_status::kNoKValues;
+
+  Int status = vle_status::kFound;
+  SourceSaturation saturation;  // A component without a source shares that of the one before.
+  for (Int slot = 1; slot <= 2; ++slot) {
+    const OutsideSource& source = table.source(table.current_row, slot);
+    k_values(slot) = kNonCondensableSourceK;
+    if (source.non_condensable) continue;
+    if (source.selector > 0) saturation = SaturationOfStream(tables, source.selector, temperature, pressure);
+    if (source.selector < 0) saturation = GetNel40KValues(nel40, source.selector, temperature, pressure);
+    if (status <= 0) status = saturation.status;
+    if (IsValueGiven(saturation.slope)) {
+      k_values(slot) = KValueFrom(saturation, temperature);
+    } else if (status <= 0) {
+      status = vle_status::kNoKValues;
+    }
+  }
+  return status;
+}
+
+}  // namespace plate

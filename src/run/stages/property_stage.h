@@ -2,15 +2,15 @@
 
 #include "data/engine.h"
 #include "data/message_table.h"
+#include "data/property_rows.h"
 #include "data/stream_data.h"
 
 namespace plate {
 
 /// The conditions for which the properties of a case are generated.
 struct PropertyConditions {
-  StreamPair PropertyPressures;    ///< Of each stream, Pa.
-  double lower_temperature = 0.0;  ///< Of both streams, K.
-  double upper_temperature = 0.0;  ///< Of both streams, K.
+  StreamPair PropertyPressures;   ///< Of each stream, Pa.
+  TemperatureRange temperatures;  ///< Of both streams, K.
 };
 
 /// The mean pressure that each stream is allowed, and the range between the two inlet temperatures.

@@ -7,6 +7,7 @@
 
 #include "finished_case.h"
 #include "support/interface_reader.h"
+#include "support/stream_tables.h"
 
 namespace plate {
 namespace {
@@ -19,33 +20,18 @@ constexpr double kNg = kNotGiven;
 class InterfaceFileTest : public FinishedCase {
  protected:
   InterfaceFileTest() {
-    AddLiquidSet(1, 1, 3e5, 1000.0);
-    AddLiquidSet(2, 2, 1e5, 800.0);
+    AddLiquidSet(1, 3e5, 1000.0);
+    AddLiquidSet(2, 1e5, 800.0);
   }
 
   /// A liquid of specific heat 4000 J/(kg K) from 273.15 to 373.15 K.
-  DataSetTables& AddLiquidSet(Int index, Int stream, double pressure, double density) {
-    DataSetRanges& range = engine.properties.stream(stream).StreamDataSetRange;
-    const Int first = range.first > 0 ? range.first : index;
-    range = {first, index, {first, index}, {}};
-    engine.properties.stream(stream).NewtonianStreamFlag = true;
-    DataSetTables& set = engine.properties.set(index);
-    set.DataSetStream = stream;
-    set.DataSetPressure = pressure;
-    set.PressureDependenceCode = PressureDependence::kIgnored;
-    set.ThxExtrapolationSlopes = {4000.0, 4000.0};
-    set.LiquidPointCount = set.TwoPhaseRange.count = 3;
-    for (Int point = 1; point <= 3; ++point) {
-      LiquidRows& liquid = set.LiquidPropertyTable;
-      liquid.temperature(point) = set.ThxTable.temperature(point) = 273.15 + 50.0 * Real(point - 1);
-      set.ThxTable.enthalpy(point) = 200e3 * Real(point - 1);
-      set.ThxTable.quality(point) = 0.0;
-      liquid.density(point) = density;
-      liquid.specific_heat(point) = 4000.0;
-      liquid.viscosity(point) = 0.001;
-      liquid.conductivity(point) = 0.6;
-      liquid.surface_tension(point) = 0.07;
+  DataSetTables& AddLiquidSet(Int stream, double pressure, double density) {
+    DataSetTables& set = testing_support::AddDataSet(engine.properties, stream, pressure, PhaseState::kLiquid);
+    for (const double celsius : {0.0, 50.0, 100.0}) {
+      testing_support::AddCurvePoint(set, 273.15 + celsius, 4000.0 * celsius, 0.0);
+      testing_support::AddLiquidPoint(set, 273.15 + celsius, {density, 4000.0, 0.001, 0.6, 0.07});
     }
+    set.ThxExtrapolationSlopes = {4000.0, 4000.0};
     return set;
   }
 
@@ -93,7 +79,7 @@ TEST_F(InterfaceFileTest, TitleAndControl) {
 }
 
 TEST_F(InterfaceFileTest, PropertyTablesStandWhereTheirDirectorySays) {
-  DataSetTables& set = AddLiquidSet(3, 2, 2e5, 810.0);
+  DataSetTables& set = AddLiquidSet(2, 2e5, 810.0);
   set.PhaseIndicator = PhaseState::kTwoPhase;
   set.DataSourceCode = DataSource::kUserBankSetNotFound;
   set.OutputCodeDigits = {1, 2, 0, 3};

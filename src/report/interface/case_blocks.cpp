@@ -4,8 +4,8 @@
 
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_pack_weight.h"
+#include "report/exchanger_ends.h"
 #include "report/interface/blocks.h"
-#include "report/stream_ends.h"
 #include "streamprops/stream_state_record.h"
 
 namespace plate {
@@ -30,7 +30,7 @@ void WriteModeLine(const ReportContext& report, const BlockWriter& out) {
   }
 }
 
-void WritePhaseProperties(const ReportContext& report, const BlockWriter& out, Int stream, const StreamEnd& state) {
+void WritePhaseProperties(const ReportContext& report, const BlockWriter& out, Int stream, const StreamPoint& state) {
   StreamStateRecord record;
   record.pressure = state.pressure;
   record.temperature = state.temperature;
@@ -101,11 +101,11 @@ void WriteInterfaceProcessBlock(const ReportContext& report, const BlockWriter& 
     out.Open("PROC");
     out.Values(54, stream, streams.HeatBalanceMethod(stream), kNotGiven, kNotGiven, walls.arFoulResistance(stream));
     for (const ExchangerEnd end : kExchangerEnds) {
-      const StreamEnd state = StreamEndOf(streams, stream, end);
+      const StreamPoint state = EndStateOf(streams, stream, end);
       out.Values(state.pressure, state.temperature, state.enthalpy, state.quality, streams.arMassFlowRate(stream));
     }
     for (const ExchangerEnd end : kExchangerEnds) {
-      WritePhaseProperties(report, out, stream, StreamEndOf(streams, stream, end));
+      WritePhaseProperties(report, out, stream, EndStateOf(streams, stream, end));
     }
     const auto& multiplier = report.multipliers.arHTCMultiplier(stream);
     out.Values(walls.arUserLiquidHTC(stream), walls.arUserTwoPhaseHTC(stream), walls.arUserVaporHTC(stream),

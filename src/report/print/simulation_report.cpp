@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "exchanger/geometry/plate_pack_weight.h"
+#include "report/exchanger_ends.h"
 #include "report/print/plate_material_name.h"
 #include "report/print/print_sections.h"
 #include "report/print/printer.h"
 #include "report/print/report_units.h"
-#include "report/stream_ends.h"
 
 namespace plate {
 namespace {
@@ -179,7 +179,7 @@ class SimulationReport {
           end == ExchangerEnd::kInlet ? report_.control.InletPortPoint : report_.control.OutletPortPoint;
       for (Int stream = 1; stream <= kStreamCount; ++stream) {
         if (IsAtTop(ports(stream)) != (plate_end == kTopEnd)) continue;
-        const StreamEnd state = StreamEndOf(report_.streams, stream, end);
+        const StreamPoint state = EndStateOf(report_.streams, stream, end);
         out_.Write(RuntimeLayout{stream == 1 ? "A17,2X,F8.3,10X,F8.1,10X,F6.3" : "A17,10X,F8.3,10X,F8.1,8X,F6.3"},
                    EndLabel(end), DropTo(stream, state.pressure), units_.Temperature(state.temperature), state.quality);
       }

@@ -6,6 +6,7 @@
 #include "exchanger/correlations/dimensionless_numbers.h"
 #include "exchanger/correlations/duty_zones.h"
 #include "exchanger/correlations/phase_lookup.h"
+#include "report/exchanger_ends.h"
 #include "streamprops/power_law.h"
 #include "streamprops/stream_state.h"
 #include "streamprops/stream_state_record.h"
@@ -89,16 +90,6 @@ struct StreamEnd {
   double mass_flux;
   const EndFields& fields;
 };
-
-StreamPoint InletOf(const StreamData& streams, Int s) {
-  return {streams.arInletPressure(s), streams.arInletTemperature(s), streams.arInletEnthalpy(s),
-          streams.arQualityIn(s)};
-}
-
-StreamPoint OutletOf(const StreamData& streams, Int s) {
-  return {streams.arOutletPressure(s), streams.arOutletTemperature(s), streams.arOutletEnthalpy(s),
-          streams.arQualityOut(s)};
-}
 
 double DensityAt(const PropertyPackageTables& tables, Int stream, const StreamPoint& state) {
   constexpr double kAbsentPhaseDensity = 1.0;

@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "data/stream_data.h"
+#include "exchanger/correlations/dimensionless_numbers.h"
 
 namespace plate {
 
@@ -14,22 +15,21 @@ enum class ExchangerEnd { kInlet, kOutlet };
 /// Both ends, in the order in which the reports list them.
 inline constexpr std::array kExchangerEnds = {ExchangerEnd::kInlet, ExchangerEnd::kOutlet};
 
-/// The state of a stream at one end of the exchanger.
-struct StreamEnd {
-  double pressure;     ///< Pa.
-  double temperature;  ///< K.
-  double enthalpy;     ///< J/kg.
-  double quality;      ///< Vapour mass fraction.
-};
+/// The state of stream 1 or 2 where it enters the exchanger.
+inline StreamPoint InletOf(const StreamData& streams, Int stream) {
+  return {streams.arInletPressure(stream), streams.arInletTemperature(stream), streams.arInletEnthalpy(stream),
+          streams.arQualityIn(stream)};
+}
 
-/// The state of stream 1 or 2 at an end.
-inline StreamEnd StreamEndOf(const StreamData& streams, Int stream, ExchangerEnd end) {
-  if (end == ExchangerEnd::kInlet) {
-    return {streams.arInletPressure(stream), streams.arInletTemperature(stream), streams.arInletEnthalpy(stream),
-            streams.arQualityIn(stream)};
-  }
+/// The state of stream 1 or 2 where it leaves the exchanger.
+inline StreamPoint OutletOf(const StreamData& streams, Int stream) {
   return {streams.arOutletPressure(stream), streams.arOutletTemperature(stream), streams.arOutletEnthalpy(stream),
           streams.arQualityOut(stream)};
+}
+
+/// The state of stream 1 or 2 at either end.
+inline StreamPoint EndStateOf(const StreamData& streams, Int stream, ExchangerEnd end) {
+  return end == ExchangerEnd::kInlet ? InletOf(streams, stream) : OutletOf(streams, stream);
 }
 
 /// The 17-column label of an end in the printed tables.

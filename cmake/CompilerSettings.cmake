@@ -21,3 +21,7 @@ if(PLATE_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+if(PLATE_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()

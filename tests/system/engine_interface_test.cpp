@@ -1,0 +1,140 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "support/host_case.h"
+#include "support/scratch_folder.h"
+
+namespace plate::testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EngineInterfaceTest : public testing::Test {
+ protected:
+  bool TransferAndCheck() {
+    return engine.TransferData(inputs.scalars(), inputs.arrays()) &&
+           engine.CheckData(inputs.scalars(), inputs.arrays());
+  }
+
+  ScratchFolder reports;
+  CPlateEngine engine;
+  host::HostValues inputs = InputsOf(ExampleText("water-check"));
+};
+
+/// Breaks a run off at one of its statuses.
+class ThrowingMonitor : public RecordingMonitor {
+ public:
+  explicit ThrowingMonitor(std::string code) : code_(std::move(code)) {}
+  void OnStatus(const char* code, const char* /*text*/) override {
+    if (code_ == code) throw std::runtime_error("the host broke down");
+  }
+
+ private:
+  std::string code_;
+};
+
+auto OpenFileCount() { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); }
+
+TEST_F(EngineInterfaceTest, ACheckSendsStatusesAndDefaultsAndKeepsTheUsersValues) {
+  inputs.Set("InletTemperature", 2, 5000.0);
+  inputs.Set("InletPressure", 1, std::nullopt);
+  inputs.Set("FlowRate", 2, NAN);
+  RecordingMonitor monitor;
+  EXPECT_TRUE(TransferAndCheck());
+  EXPECT_EQ(inputs.Status("InletTemperature", 1), kStatusAccepted);
+  EXPECT_EQ(inputs.Status("InletTemperature", 2), kStatusRejected);
+  EXPECT_EQ(inputs.Number("InletTemperature", 2), 5000.0);
+  EXPECT_EQ(inputs.Status("InletPressure", 1), kStatusMissing);
+  EXPECT_EQ(inputs.Status("FlowRate", 2), kStatusRejected);
+  EXPECT_EQ(inputs.Number("ExchangerNumber"), 1.0);
+  EXPECT_FALSE(monitor.SawStatus("QV6") || monitor.SawStatus("QV9"));
+  EXPECT_FALSE(reports.Has("FNAME.QVL"));
+}
+
+TEST_F(EngineInterfaceTest, ACheckBeforeTheRunChangesNoResult) {
+  Outcome unchecked = RunCase(ExampleText("water-check"));
+  ASSERT_TRUE(TransferAndCheck());
+  engine.Stop(0);
+  Outcome checked = Execute(engine);
+  EXPECT_TRUE(checked.succeeded);
+  EXPECT_EQ(TextOf(checked.results), TextOf(unchecked.results));
+}
+
+TEST_F(EngineInterfaceTest, AnExceptionIsContainedAndLeavesNoFileOpen) {
+  engine.TransferData(inputs.scalars(), inputs.arrays());
+  const auto files_before = OpenFileCount();
+  {
+    ThrowingMonitor monitor("QV7");
+    engine.Execute();
+  }
+  EXPECT_EQ(OpenFileCount(), files_before);
+  host::HostValues results(host::ResultKeys());
+  engine.TransferResults(nullptr, results.arrays());
+  EXPECT_EQ(results.Number("arVelkaMsgs"), 39.0);
+
+  ThrowingMonitor monitor("QV1");
+  EXPECT_FALSE(engine.CheckData(inputs.scalars(), inputs.arrays()));
+  EXPECT_EQ(inputs.Status("FlowRate"), kStatusUnchecked);
+}
+
+TEST_F(EngineInterfaceTest, AReportInUseOrReplacedByALinkGoesToAnotherName) {
+  const int holder = open(reports.Write("FNAME.QVL", "another run's").c_str(), O_RDWR);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  fs::create_symlink(reports.Write("victim", "precious"), reports.Path("FNAME.QVF"));
+  EXPECT_TRUE(RunCase(ExampleText("water-check")).succeeded);
+  close(holder);
+
+  EXPECT_EQ(reports.Read("FNAME.QVL"), "another run's");
+  EXPECT_EQ(reports.Read("victim"), "precious");
+  const std::string stem = "FNAME" + std::to_string(getpid());
+  EXPECT_NE(reports.Read(stem + ".QVL"), "");
+  EXPECT_THAT(reports.Read(stem + ".QVF"), testing::HasSubstr("%%END RES"));
+}
+
+TEST_F(EngineInterfaceTest, AnUnwritableReportFolderCostsOnlyTheReports) {
+  Outcome usual = RunCase(ExampleText("water-check"));
+  setenv("TMPDIR", (reports.Write("a-file", "") + "/below").c_str(), 1);
+  Outcome without_reports = RunCase(ExampleText("water-check"));
+  EXPECT_TRUE(without_reports.succeeded);
+  EXPECT_EQ(TextOf(without_reports.results), TextOf(usual.results));
+}
+
+TEST_F(EngineInterfaceTest, ALongReportPathIsNotCut) {
+  const std::string deep = std::string(200, 'a') + '/' + std::string(200, 'b') + '/' + std::string(200, 'c');
+  fs::create_directories(reports.Path(deep));
+  setenv("TMPDIR", reports.Path(deep).c_str(), 1);
+  EXPECT_TRUE(RunCase(ExampleText("water-check")).succeeded);
+  EXPECT_TRUE(reports.Has(deep + "/FNAME.QVL"));
+}
+
+TEST_F(EngineInterfaceTest, AnImportWritesOnlyTheMapsItIsGiven) {
+  host::HostValues imported(host::InputKeys());
+  engine.ImportDXI(nullptr, imported.scalars(), imported.arrays());
+  EXPECT_EQ(imported.Size("FlowRate"), 0);
+
+  engine.ImportDXI("examples/water-check.deck", nullptr, imported.arrays());
+  EXPECT_NEAR(imported.Number("FlowRate", 2).value(), 15.0, 1e-3);
+  EXPECT_EQ(imported.Size("Temperature"), 0);
+  EXPECT_EQ(imported.Size("PlateWidth"), 0);
+
+  EXPECT_TRUE(engine.TransferData(nullptr, nullptr));
+  EXPECT_TRUE(engine.CheckData(nullptr, nullptr));
+  EXPECT_FALSE(Execute(engine).succeeded);
+}
+
+TEST_F(EngineInterfaceTest, TheErrorTextIsTheCallersToFree) {
+  char* const text = engine.GetErrorMsg();
+  EXPECT_STREQ(text, "");
+  std::free(text);
+}
+
+}  // namespace
+}  // namespace plate::testing_support

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "support/host_case.h"
+#include "support/scratch_folder.h"
+
+namespace plate::testing_support {
+namespace {
+
+class RatingTest : public testing::Test {
+ protected:
+  ScratchFolder reports;
+  const std::string water_check = ExampleText("water-check");
+};
+
+TEST_F(RatingTest, TheExamplesSucceedWithFiniteResultsAndLeaveTheirReports) {
+  for (const char* name : {"water-check", "water-simulation", "steam-condenser", "water-boiler"}) {
+    SCOPED_TRACE(name);
+    const ScratchFolder folder;
+    Outcome run = RunCase(ExampleText(name));
+    EXPECT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+    for (const host::Key& key : run.results.keys()) {
+      for (int element = 1; element <= run.results.Size(key.name); ++element) {
+        EXPECT_TRUE(std::isfinite(run.results.Number(key.name, element).value_or(0.0))) << key.name;
+      }
+    }
+    for (const char* report : {"FNAME.QVL", "FNAME.QVV", "FNAME.QVP", "FNAME.QVF"}) {
+      EXPECT_NE(folder.Read(report), "") << report;
+    }
+  }
+}
+
+TEST_F(RatingTest, DutiesAgreeWithTheSteamTables) {
+  EXPECT_NEAR(RunCase(water_check)("TotalHeatExchanged"), 1256e3, 0.003 * 1256e3);
+  // 0.5 kg/s from 138 C at 3 bar (2734.7 kJ/kg) to saturated water near 3 bar (561 kJ/kg).
+  EXPECT_NEAR(RunCase(ExampleText("steam-condenser"))("TotalHeatExchanged"), 1087e3, 0.005 * 1087e3);
+}
+
+TEST_F(RatingTest, ExchangingTheStreamsChangesOnlyLabels) {
+  Outcome given = RunCase(water_check);
+  Outcome exchanged = RunCase(water_check + R"(
+    FlowRate = 15 10
+    InletTemperature = 293.15 353.15
+    OutletTemperature = - 323.15
+    InletPortPoint = 4 1
+  )");
+  ASSERT_TRUE(exchanged.succeeded);
+  EXPECT_NEAR(exchanged("TotalHeatExchanged") / given("TotalHeatExchanged"), 1.0, 1e-9);
+  EXPECT_NEAR(exchanged("AreaRatio") / given("AreaRatio"), 1.0, 1e-4);
+  EXPECT_NEAR(exchanged("HTCColdSide") / given("HTCHotSide"), 1.0, 1e-4);
+  EXPECT_NEAR(exchanged("DPTotal", 2) / given("DPTotal", 1), 1.0, 1e-4);
+  EXPECT_NEAR(exchanged("arOutletTemperature", 1), given("arOutletTemperature", 2), 1e-6);
+}
+
+TEST_F(RatingTest, NoCaseLeavesATraceInTheNext) {
+  const char* const names[] = {"water-check",  "water-simulation", "steam-condenser",
+                               "water-boiler", "water-design",     "water-given-plate"};
+  for (const char* name : names) {
+    Outcome first = RunCase(ExampleText(name));
+    for (const char* between : names) {
+      RunCase(ExampleText(between));
+      Outcome again = RunCase(ExampleText(name));
+      EXPECT_EQ(TextOf(again.results), TextOf(first.results)) << name << " after " << between;
+    }
+  }
+}
+
+TEST_F(RatingTest, AnImpossibleCaseNeverSucceeds) {
+  struct Case {
+    const char* change;
+    int message;
+  };
+  for (const Case& test : {
+           Case{"InletPortPoint = 1 1\nOutletTemperature = 303.15 -", 30},  // A cross in co-current flow.
+           Case{"LiquidHTCMultiplier = 0 1", 30},
+           Case{"FlowRate = 100 150\nTotalNumberChannels = 3 3", 53},  // Loses more than its inlet pressure.
+       }) {
+    const Outcome run = RunCase(water_check + test.change);
+    EXPECT_FALSE(run.succeeded) << test.change;
+    EXPECT_THAT(run.messages, testing::Contains(test.message)) << test.change;
+  }
+}
+
+}  // namespace
+}  // namespace plate::testing_support

@@ -1,0 +1,167 @@
+// With constant properties and given film coefficients, an exchanger has closed-form answers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "support/host_case.h"
+#include "support/scratch_folder.h"
+
+namespace plate::testing_support {
+namespace {
+
+constexpr double kSpecificHeat = 4000.0;
+constexpr double kHotInlet = 360.0;
+constexpr double kColdInlet = 290.0;
+constexpr double kChannels = 60.0;
+constexpr double kPlateArea = 0.378;
+constexpr double kArea = (2.0 * kChannels - 1.0) * kPlateArea;
+constexpr double kFixedResistance = 0.0006 / 20.0 + 2e-5 + 3e-5;
+
+std::string ConstantLiquid(const std::string& stream) {
+  const std::string curve = '[' + stream + ",1]";
+  return CaseLine("PressureReference[" + stream + ']', {4e5}) + CaseLine("Temperature" + curve, {320.0}) +
+         CaseLine("LiquidDensity" + curve, {1000.0}) + CaseLine("LiquidSpecificHeat" + curve, {kSpecificHeat}) +
+         CaseLine("LiquidViscosity" + curve, {5e-4}) + CaseLine("LiquidThermalConductivity" + curve, {0.6});
+}
+
+struct Exchanger {
+  double ntu = 2.0;
+  double hot_flow = 10.0;  ///< Never the larger.
+  double cold_flow = 20.0;
+  double hot_passes = 1;
+  double cold_passes = 1;
+  double cold_inlet_port = 4;
+
+  double Coefficient() const { return ntu * hot_flow * kSpecificHeat / kArea; }
+  double LargestDuty() const { return hot_flow * kSpecificHeat * (kHotInlet - kColdInlet); }
+
+  std::string Simulation() const {
+    const double film = 2.0 / (1.0 / Coefficient() - kFixedResistance);
+    return R"(
+      PlateProgMode = 3
+      FlowDistributionCalcs = -1
+      HorizontalPortCentreDistance = 0.25
+      VerticalPortCentreDistance = 0.9
+      PlateThickness = 0.0006
+      PlateThermalCond = 20
+      CompressedPlatePitch = 0.0036
+      PortDiameter = 0.15
+      PlateWidth = 0.42
+      ChevronAngleToHorizontal = 1
+      InletPressure = 2e6 2e6
+      AllowablePressureDrop = 1e6 1e6
+      FoulingResistance = 2e-5 3e-5
+      NumberOfCurves = 1 1
+    )" + CaseLine("AreaOfPlateS", {kPlateArea}) +
+           CaseLine("TotalNumberChannels", {kChannels, kChannels}) +
+           CaseLine("NumberOfPasses", {hot_passes, cold_passes}) + CaseLine("InletPortPoint", {1, cold_inlet_port}) +
+           CaseLine("FlowRate", {hot_flow, cold_flow}) + CaseLine("InletTemperature", {kHotInlet, kColdInlet}) +
+           CaseLine("LiquidHeatTrCoeff", {film, film}) + CaseLine("TwoPhaseHeatTrCoeff", {film, film}) +
+           CaseLine("VaporHeatTrCoeff", {film, film}) + ConstantLiquid("1") + ConstantLiquid("2");
+  }
+
+  std::string Checking(double hot_outlet) const {
+    return Simulation() + "PlateProgMode = 2\n" + CaseLine("OutletTemperature", {hot_outlet});
+  }
+};
+
+/// The cold stream enters where the hot one leaves: at the bottom after an odd number of passes.
+Exchanger CounterCurrent(int passes, double ntu = 2.0, double cold_flow = 20.0) {
+  const double port = passes == 1 ? 4 : (passes % 2 == 1 ? 3 : 2);
+  return {.ntu = ntu,
+          .cold_flow = cold_flow,
+          .hot_passes = 1.0 * passes,
+          .cold_passes = 1.0 * passes,
+          .cold_inlet_port = port};
+}
+
+double CounterCurrentEffectiveness(double ntu, double ratio) {
+  const double decay = std::exp(-ntu * (1.0 - ratio));
+  return (1.0 - decay) / (1.0 - ratio * decay);
+}
+
+void ExpectWithinTheBandOfTheory(double found, double theory) {
+  EXPECT_GE(found / theory, 0.99) << found << " against " << theory;
+  EXPECT_LE(found / theory, 1.001) << found << " against " << theory;
+}
+
+class TheoryTest : public testing::Test {
+ protected:
+  static void ExpectEffectiveness(const Exchanger& exchanger, double theory) {
+    SCOPED_TRACE(testing::Message() << exchanger.hot_passes << '/' << exchanger.cold_passes << " NTU "
+                                    << exchanger.ntu);
+    Outcome run = RunCase(exchanger.Simulation());
+    ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+    const double duty = run("TotalHeatExchanged");
+    ExpectWithinTheBandOfTheory(duty / exchanger.LargestDuty(), theory);
+    EXPECT_NEAR(exchanger.hot_flow * kSpecificHeat * (kHotInlet - run("arOutletTemperature", 1)) / duty, 1.0, 1e-3);
+    EXPECT_NEAR(exchanger.cold_flow * kSpecificHeat * (run("arOutletTemperature", 2) - kColdInlet) / duty, 1.0, 1e-3);
+  }
+
+  ScratchFolder reports;
+};
+
+TEST_F(TheoryTest, CheckingGivesTheAreaRatioOfTheLogMean) {
+  for (int passes = 1; passes <= 5; ++passes) {
+    const Exchanger exchanger = CounterCurrent(passes);
+    Outcome run = RunCase(exchanger.Checking(320.0));
+    ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+    const double log_mean = (50.0 - 30.0) / std::log(50.0 / 30.0);
+    const double theory = exchanger.Coefficient() * kArea * log_mean / (10.0 * kSpecificHeat * 40.0);
+    EXPECT_NEAR(run("AreaRatio") / theory, 1.0, 1e-3) << passes << " passes";
+  }
+}
+
+TEST_F(TheoryTest, SimulationGivesTheEffectivenessOfEachArrangement) {
+  for (int passes = 1; passes <= 5; ++passes) ExpectEffectiveness(CounterCurrent(passes), 0.77460);
+  ExpectEffectiveness({.cold_inlet_port = 1}, 0.63348);
+  ExpectEffectiveness({.cold_passes = 2}, 0.70303);
+  for (const double ntu : {0.25, 1.0, 4.0}) {
+    ExpectEffectiveness(CounterCurrent(1, ntu), CounterCurrentEffectiveness(ntu, 0.5));
+    ExpectEffectiveness(CounterCurrent(5, ntu, 10.0), ntu / (1.0 + ntu));
+  }
+}
+
+TEST_F(TheoryTest, IsothermalCondensingGivesOneLessTheExponential) {
+  const std::string steam = R"(
+    FlowRate = 2 10
+    InletTemperature = - 290
+    InletMassQuality = 1 -
+    InletPressure = 101325 2e6
+    AllowablePressureDrop = 5e4 1e6
+    PressureReference[1] = 101325
+    Temperature[1,1] = 280 373.15 373.15 400
+    SpecificEnthalpy[1,1] = 28800 419100 2675600 2730000
+    VaporMassFraction[1,1] = 0 0 1 1
+    LiquidDensity[1,1] = 1000 958
+    LiquidSpecificHeat[1,1] = 4190 4190
+    LiquidViscosity[1,1] = 1.4e-3 2.8e-4
+    LiquidThermalConductivity[1,1] = 0.57 0.68
+    LiquidSurfaceTension[1,1] = 0.075 0.059
+    VaporDensity[1,1] = - - 0.598 0.555
+    VaporSpecificHeat[1,1] = - - 2030 2030
+    VaporViscosity[1,1] = - - 1.2e-5 1.3e-5
+    VaporThermalConductivity[1,1] = - - 0.025 0.027
+  )";
+  for (const double ntu : {0.5, 2.0, 4.0}) {
+    Outcome run = RunCase(Exchanger{.ntu = ntu}.Simulation() + steam);
+    ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+    const double effectiveness = (run("arOutletTemperature", 2) - kColdInlet) / (373.15 - kColdInlet);
+    ExpectWithinTheBandOfTheory(effectiveness, 1.0 - std::exp(-ntu));
+    EXPECT_NEAR(2.0 * (1.0 - run("arQualityOut", 1)) * 2256500.0 / run("TotalHeatExchanged"), 1.0, 1e-3);
+  }
+}
+
+TEST_F(TheoryTest, CheckingTheOutletOfASimulationFindsJustEnoughArea) {
+  for (const Exchanger& exchanger : {CounterCurrent(1), CounterCurrent(3), Exchanger{.cold_passes = 2}}) {
+    Outcome check = RunCase(exchanger.Checking(RunCase(exchanger.Simulation())("arOutletTemperature", 1)));
+    ASSERT_TRUE(check.succeeded);
+    EXPECT_GE(check("AreaRatio"), 0.999);
+    EXPECT_LE(check("AreaRatio"), 1.011);
+  }
+}
+
+}  // namespace
+}  // namespace plate::testing_support

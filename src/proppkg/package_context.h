@@ -31,4 +31,9 @@ struct PackageContext {
   PackagePrinter Printer(PackagePrintControl& control) const { return {control, files, state, log}; }
 };
 
+/// Records the error that a stream, or one of its data sets, has no usable data of any phase.
+inline void ReportNoPropertyData(const PackageContext& package, Int stream) {
+  package.log.Error(message::kNoPropertyData, {{stream, Code(PhaseState::kTwoPhase)}});
+}
+
 }  // namespace plate

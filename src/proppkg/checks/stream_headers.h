@@ -1,0 +1,17 @@
+// Taking stock of the data sets, and the checks of what holds for a stream as a whole.
+#pragma once
+
+#include "base/array.h"
+#include "base/numeric.h"
+#include "data/package_control.h"
+#include "proppkg/package_context.h"
+#include "proppkg/package_request.h"
+
+namespace plate {
+
+/// Assigns the packed host sets to their streams and checks each stream's pressure levels, header items and
+/// composition into the cleared store. A stream beyond the caller's has no pressure of its own.
+void CheckStreamPropertyInput(const PackageContext& package, PackagePrintControl control,
+                              Row<const CallerStream> streams);
+
+}  // namespace plate

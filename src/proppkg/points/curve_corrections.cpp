@@ -1,0 +1,86 @@
+#include "proppkg/points/curve_corrections.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plate {
+namespace {
+
+constexpr double kLeastStep = 0.1;  // K between points whose slopes are compared.
+constexpr double kFlatSlopeRatio = 0.1;
+constexpr double kTemperatureMatch = 0.01;  // K.
+constexpr double kSeparation = 0.1;         // K put between coinciding points.
+
+/// Extrapolates a point along the interval to its `inner` neighbour until it has the boundary's quality, when the
+/// interval on its other side is much flatter. True when it was moved.
+bool MoveOntoBoundary(StoredDataSet& set, Int point, Int inner, double boundary_quality, Int stream,
+                      const MessageLog& log) {
+  if (point <= 1 || point >= set.SetPointCount) return false;
+  ThxRows& curve = set.SetThxRows;
+  const Int outer = 2 * point - inner;
+  const auto step = [&](Int other) { return curve.temperature(other) - curve.temperature(point); };
+  const auto slope = [&](const CurveRow& row, Int other) { return (row(other) - row(point)) / step(other); };
+  if (!(std::abs(step(inner)) > kLeastStep && std::abs(step(outer)) > kLeastStep)) return false;
+  const double quality_slope = slope(curve.quality, inner);
+  if (!(slope(curve.quality, outer) < kFlatSlopeRatio * quality_slope) || quality_slope == 0.0) return false;
+
+  const double old_temperature = curve.temperature(point);
+  const double quality_change = boundary_quality - curve.quality(point);
+  curve.enthalpy(point) += quality_change * slope(curve.enthalpy, inner) / quality_slope;
+  curve.temperature(point) += quality_change / quality_slope;
+  curve.quality(point) = boundary_quality;
+  log.Note(message::kPointMovedToPhaseBoundary,
+           {{stream},
+            {set.SetPressure, old_temperature, std::abs(quality_change), curve.temperature(point)},
+            {Quantity::kPressure, Quantity::kTemperature, Quantity::kNone, Quantity::kTemperature}});
+  return true;
+}
+
+/// The temperatures of a property table, and whether they have followed the curve's so far.
+struct FollowingTable {
+  TableRow& temperature;
+  bool agrees = true;
+};
+
+}  // namespace
+
+void CheckThxSlopeNearDewPoint(StoredDataSet& set, Int stream, const MessageLog& log) {
+  const CurveRow& quality = set.SetThxRows.quality;
+  const Int after_bubble = set.SetBubblePoint + 1;
+  if (quality(after_bubble) < 0.001 && MoveOntoBoundary(set, after_bubble, after_bubble + 1, 0.0, stream, log)) {
+    ++set.SetBubblePoint;
+    ++set.PhaseGroupFirst.vapour;
+  }
+  const Int before_dew = set.SetDewPoint - 1;
+  if (before_dew > 0 && quality(before_dew) > 0.999 &&
+      MoveOntoBoundary(set, before_dew, before_dew - 1, 1.0, stream, log)) {
+    --set.SetDewPoint;
+    --set.PhaseGroupLast.liquid;
+  }
+}
+
+void CheckTableTemperaturesAgree(StoredDataSet& set) {
+  CurveRow& curve = set.SetThxRows.temperature;
+  FollowingTable tables[] = {{set.SetLiquidRows.temperature}, {set.SetVapourRows.temperature}};
+  for (Int point = 1; point <= set.SetPointCount; ++point) {
+    for (FollowingTable& table : tables) {
+      table.agrees = table.agrees && std::abs(table.temperature(point) - curve(point)) <= kTemperatureMatch;
+    }
+    if (point == 1) continue;
+
+    const bool coincides = curve(point) - curve(point - 1) < kTemperatureMatch;
+    if (coincides) {
+      curve(point) = curve(point - 1) + kSeparation;
+      if (set.SetHasSecondLiquid) set.SetSecondLiquidRows.temperature(point) = curve(point);
+    }
+    for (FollowingTable& table : tables) {
+      if (!table.agrees) {
+        table.temperature(point) = std::max(table.temperature(point), table.temperature(point - 1) + kTemperatureMatch);
+      } else if (coincides) {
+        table.temperature(point) = curve(point);
+      }
+    }
+  }
+}
+
+}  // namespace plate

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cmath>
+
+#include "base/array.h"
+#include "base/numeric.h"
+#include "data/data_set_store.h"
+#include "data/property_input_store.h"
+
+namespace plate {
+
+/// Whether two temperatures of the input stand for the same point.
+inline bool IsSameTemperature(double a, double b) { return std::abs(a - b) < 0.001; }
+
+/// Moves the first `table_columns` columns of the liquid or the vapour table to the columns of the T-h-x curve that
+/// have their temperatures, choosing among the curve's columns that are in use.
+void CompareItemTemperatureLists(StreamDataSetInput& input, PhaseGroup group, Int table_columns,
+                                 Row<const Int> curve_columns);
+
+}  // namespace plate

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/array.h"
+#include "data/property_codes.h"
+
+namespace plate {
+
+/// Gives the normalised mass and mole fractions of a composition in either form; any basis but mass means moles.
+/// Fractions that are all below 1e-10 are copied as they are. Molecular weights below 1 kg/kmol count as 1, and the
+/// result is false when a mixture has such a weight.
+bool ConvertMoleMassFractions(CompositionBasis basis, Row<const double> fractions, Row<const double> molecular_weights,
+                              Row<double> mass_fractions, Row<double> mole_fractions);
+
+}  // namespace plate

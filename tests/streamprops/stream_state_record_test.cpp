@@ -1,0 +1,145 @@
+#include "streamprops/stream_state_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "streamprops/record/phase_enthalpy_lookup.h"
+#include "streamprops/record/stream_composition.h"
+#include "support/stream_tables.h"
+
+namespace plate {
+namespace {
+
+using namespace testing_support;
+using enum PhaseTemperatureMode;
+
+class StreamStateRecordTest : public testing::Test {
+ protected:
+  FlashStatus Evaluate(PhaseTemperatureMode mode, FlashKind kind, double pressure, double given,
+                       DetailLevel detail = DetailLevel::kFull) {
+    record = {KnownPoint(kind, given), pressure};
+    return EvaluateStreamState(tables, 1, mode, kind, detail, record);
+  }
+
+  std::unique_ptr<PropertyPackageTables> storage = std::make_unique<PropertyPackageTables>();
+  PropertyPackageTables& tables = *storage;
+  StreamStateRecord record;
+};
+
+TEST_F(StreamStateRecordTest, WetSteam) {
+  AddWaterAndSteam(tables, 1);
+  EXPECT_EQ(Evaluate(kBulkWithPhaseData, FlashKind::kQuality, 101325.0, 0.25), FlashStatus::kDone);
+  EXPECT_EQ(record.stage, RecordStage::kPhaseData);
+  EXPECT_EQ(record.two_phase.bubble_temperature, 373.15);
+  EXPECT_EQ(record.two_phase.dew_temperature, 373.15);
+  EXPECT_NEAR(record.two_phase.latent_heat, 2256.5e3, 1e-6);
+  EXPECT_NEAR(record.two_phase.dh_dx, 2256.5e3, 1e-6);
+  EXPECT_EQ(record.two_phase.critical_point.temperature, 647.1);
+  EXPECT_NEAR(record.phases.homogeneous_density, 1.0 / (0.25 / 0.598 + 0.75 / 958.4), 1e-9);
+  EXPECT_NEAR(record.phases.liquid_fraction * record.phases.liquid_enthalpy +
+                  record.phases.vapour_fraction * record.phases.vapour_enthalpy,
+              record.enthalpy, 1e-6);
+  EXPECT_EQ(record.phases.vapour_molecular_weight, 18.015);
+  EXPECT_NEAR(record.sensitivities.vapour_density, 1.0 / 373.15, 1e-5);
+}
+
+TEST_F(StreamStateRecordTest, TwoLevelsShiftTheBoilingPointAndBlendTheLatentHeat) {
+  AddWaterAndSteam(tables, 1, kWaterAt1Bar);
+  AddWaterAndSteam(tables, 1, kWaterAt10Bar);
+  const double slope = (453.03 - 372.76) / std::log(10.0);
+  tables.set(1).SaturationPressureSlopes.temperature = {slope, slope};
+
+  EXPECT_EQ(Evaluate(kBulkWithPhaseData, FlashKind::kQuality, 5.5e5, 0.5), FlashStatus::kDone);
+  EXPECT_NEAR(record.two_phase.bubble_temperature, record.temperature, 1e-9);
+  EXPECT_NEAR(record.two_phase.latent_heat, (kWaterAt1Bar.latent_heat() + kWaterAt10Bar.latent_heat()) / 2.0, 1e-6);
+  EXPECT_NEAR((record.phases.liquid_enthalpy + record.phases.vapour_enthalpy) / 2.0, record.enthalpy, 1e-6);
+  EXPECT_EQ(Evaluate(kBulk, FlashKind::kTemperature, 5.5e5, record.temperature - 0.02), FlashStatus::kNotTwoPhase);
+}
+
+TEST_F(StreamStateRecordTest, ALiquidFillsBothPhasesAndHasNoTwoPhaseData) {
+  AddConstantLiquid(tables, 1).LiquidPropertyTable.viscosity(2) = 1e-3 * std::exp(-4.0);
+  Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 1e5, 300.0);
+  EXPECT_EQ(record.vapour.density, 1000.0);
+  EXPECT_EQ(record.liquid.surface_tension, 0.07);
+  EXPECT_NEAR(record.sensitivities.liquid_viscosity, -4.0 / 200.0, 1e-12);
+  EXPECT_EQ(record.sensitivities.vapour_density, kNotGiven);
+  EXPECT_EQ(record.two_phase.latent_heat, kNotGiven);
+  EXPECT_EQ(record.dT_dh, kNotGiven);
+  EXPECT_EQ(record.phases.homogeneous_density, 1000.0);
+  EXPECT_EQ(record.phases.liquid_molecular_weight, 18.015);
+  EXPECT_EQ(record.phases.vapour_molecular_weight, kNotGiven);
+
+  Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 1e5, 300.0, DetailLevel::kBasic);
+  EXPECT_EQ(record.stage, RecordStage::kProperties);
+  EXPECT_EQ(record.region, PhaseRegion::kLiquid);
+  EXPECT_NEAR(record.dT_dh, 1.0 / 4200.0, 1e-15);
+  EXPECT_EQ(record.sensitivities.liquid_viscosity, kNotGiven);
+}
+
+TEST_F(StreamStateRecordTest, AnAbsentPhaseCanBeTakenAtSaturationAndNoVapourOutweighsItsLiquid) {
+  AddWaterAndSteam(tables, 1);
+  Evaluate(kAbsentPhaseSaturated, FlashKind::kTemperature, 101325.0, 300.0);
+  EXPECT_NEAR(record.vapour.density, 0.598, 1e-12);
+  Evaluate(kBulk, FlashKind::kQuality, 1e9, 0.5);
+  EXPECT_DOUBLE_EQ(record.vapour.density, 0.99 * 958.4);
+}
+
+TEST_F(StreamStateRecordTest, SubcooledCondensateLeavesMoreVapourAtTheSameEnthalpy) {
+  AddWaterAndSteam(tables, 1);
+  record = {KnownPoint(FlashKind::kQuality, 0.5), 101325.0};
+  record.liquid_offset = -20.0;
+  record.vapour_offset = 20.0;
+  EvaluateStreamState(tables, 1, kSeparate, FlashKind::kQuality, DetailLevel::kFull, record);
+  const double subcooling = 20.0 * 4216.0;
+  EXPECT_NEAR(record.phases.liquid_enthalpy, 419.1e3 - subcooling, 1e-6);
+  EXPECT_NEAR(record.phases.vapour_fraction, (0.5 * 2256.5e3 + subcooling) / (2256.5e3 + subcooling), 1e-9);
+}
+
+TEST_F(StreamStateRecordTest, PhaseEnthalpiesAtTheEndsAndTheTemperatureOfALiquidEnthalpy) {
+  AddWaterAndSteam(tables, 1);
+  PhaseEnthalpies phases;
+  InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kDewPoint, 101325.0, phases);
+  EXPECT_EQ(phases.vapour_temperature, 373.15);
+  EXPECT_EQ(phases.vapour_enthalpy, 2675.6e3);
+
+  phases.liquid_enthalpy = 419.1e3 - 30.0 * 4216.0;
+  EXPECT_EQ(
+      InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kEnthalpy, 101325.0, phases),
+      FlashStatus::kDone);
+  EXPECT_NEAR(phases.liquid_temperature, 343.15, 1e-3);
+}
+
+TEST_F(StreamStateRecordTest, AStreamWithoutTablesGivesAnEmptyRecord) {
+  Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 1e5, 300.0);
+  EXPECT_EQ(record.liquid.density, kNotGiven);
+  EXPECT_FALSE(QueryStreamComposition(tables, 1).phase);
+}
+
+TEST_F(StreamStateRecordTest, ComponentSharesTellPropaneFromCarbonDioxide) {
+  const struct {
+    Int code;
+    double weight;
+    PhaseState phase;
+    double fraction;
+  } components[] = {{1, 18.015, PhaseState::kTwoPhase, 0.5},
+                    {13, 44.01, PhaseState::kVapour, 0.2},
+                    {17, 44.1, PhaseState::kTwoPhase, 0.3}};
+  StreamTables& stream = tables.stream(1);
+  stream.FirstComponentSlot = 1;
+  for (const auto& c : components) {
+    ComponentSlot& slot = tables.component(++stream.LastComponentSlot);
+    slot.DataSourceCode = DataSource::kComponents;
+    slot.ComponentBankCode = c.code;
+    slot.ComponentConstants = {.molecular_weight = c.weight, .ComponentPhaseIndicator = c.phase};
+    stream.ComponentMoleFractions(stream.LastComponentSlot) = c.fraction;
+  }
+  const ComponentShares shares = SumStreamComponentFractions(tables, 1, CompositionBasis::kMole);
+  EXPECT_EQ(shares.water, 0.5);
+  EXPECT_EQ(shares.carbon_dioxide, 0.2);
+  EXPECT_EQ(shares.non_condensable, 0.2);
+}
+
+}  // namespace
+}  // namespace plate

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "component_fixture.h"
+#include "propgen/components/built_in_components.h"
+#include "propgen/components/component_estimation.h"
+#include "propgen/components/component_saturation.h"
+#include "propgen/components/component_setup.h"
+#include "propgen/components/correlations.h"
+#include "propgen/components/diffusion_volume.h"
+#include "propgen/components/mixing_rules.h"
+
+namespace plate {
+namespace {
+
+using namespace testing_support;
+
+double PressureAt(const ComponentSlot& c, double t) {
+  return ComputeComponentSaturation(c, SaturationMode::kVapourPressure, t);
+}
+double TemperatureAt(const ComponentSlot& c, double p) {
+  return ComputeComponentSaturation(c, SaturationMode::kTemperature, p);
+}
+
+TEST(ComponentSaturation, BothEquationsGiveTheBoilingPointOfWater) {
+  const VapourPressureCoefficients wagner{-7.76451, 1.45838, -2.77580, -1.23303};
+  const VapourPressureCoefficients antoine{23.1964, 3816.44, -46.13, 1e20};
+  for (const VapourPressureCoefficients& coefficients : {wagner, antoine}) {
+    ComponentSlot water;
+    water.ComponentConstants = {.critical_temperature = 647.3,
+                                .critical_pressure = 221.2e5,
+                                .lower_limit_temperature = 275.0,
+                                .lower_limit_ln_pressure = std::log(698.0),
+                                .vapour_pressure = coefficients,
+                                .ComponentPhaseIndicator = PhaseState::kTwoPhase};
+    EXPECT_NEAR(PressureAt(water, 373.15), 101325.0, 150.0);
+    EXPECT_NEAR(TemperatureAt(water, 101325.0), 373.15, 0.06);
+    EXPECT_NEAR(TemperatureAt(water, PressureAt(water, 260.0)), 260.0, 1e-9) << "below the equation's range";
+    EXPECT_DOUBLE_EQ(PressureAt(water, 50.0), std::exp(-6.0));
+  }
+}
+
+using Components = ComponentFixture;
+
+TEST_F(Components, TheTableExtendsToTheCriticalPointAndBelowItsFirstPoint) {
+  Add(kPropane, 1.0, PhaseState::kTwoPhase, {270.0, 300.0});
+  for (const double t : {200.0, 281.3, 365.0}) {
+    EXPECT_NEAR(PressureAt(tables.component(1), t) / kPropane.VapourPressure(t), 1.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(tables.component(1), kPropane.VapourPressure(t)), t, 1e-7);
+  }
+  tables.component(1).ComponentTableRecord.saturation_count = 0;
+  EXPECT_EQ(PressureAt(tables.component(1), 300.0), kNoSaturation);
+}
+
+TEST_F(Components, ALiquidOnlyComponentBoilsOnlyWhenAskedAsALiquid) {
+  Add(kButane, 1.0, PhaseState::kLiquid);
+  EXPECT_EQ(TemperatureAt(tables.component(1), 101325.0), kNoSaturation);
+  EXPECT_NEAR(ComputeComponentSaturation(tables.component(1), SaturationMode::kTemperatureOfLiquid, 101325.0), 272.7,
+              1e-7);
+}
+
+TEST_F(Components, BenzeneExpandsFromOneTablePointAsTheHandbookSays) {
+  ComponentSlot& benzene = tables.component(1);
+  benzene.ComponentConstants = {.critical_temperature = 562.2, .acentric_factor = 0.212, .vapour_pressure = {}};
+  SaturationRows& rows = benzene.ComponentTableRecord.saturation;
+  rows.temperature(1) = 293.15;
+  rows.density(1) = 879.0;
+  rows.surface_tension(1) = 0.0289;
+  benzene.ComponentTableRecord.has_surface_tension = true;
+  benzene.ComponentTableRecord.saturation_count = 1;
+  const ComponentProperties hot =
+      EstimateComponentPropertiesAtT(tables, 1, 353.15, 1e5, ComponentPhase::kSaturatedLiquid);
+  EXPECT_NEAR(hot.density, 816.0, 2.0);
+  EXPECT_NEAR(hot.surface_tension, 0.0212, 0.0003);
+}
+
+TEST_F(Components, EstimatesFollowTheLawsBehindTheTables) {
+  Add(kButane, 1.0, PhaseState::kTwoPhase, {280.0, 320.0});
+  PureComponentTables& record = tables.component(1).ComponentTableRecord;
+  const auto sutherland = [](double t) { return 1e-6 * std::sqrt(t) / (1.0 + 380.0 / t); };
+  for (Int p = 1; p <= kMaxComponentPoints; ++p) {
+    record.saturation.viscosity(p) = 1e-5 * std::exp(800.0 / record.saturation.temperature(p));
+    const double t = record.ideal_gas.temperature(p);
+    record.ideal_gas.viscosity(p) = sutherland(t);
+    record.ideal_gas.specific_heat(p) = 500.0 + 4.0 * t;
+    record.ideal_gas.enthalpy(p) = 500.0 * t + 2.0 * t * t;
+  }
+  const ComponentProperties liquid =
+      EstimateComponentPropertiesAtT(tables, 1, 301.7, 0.0, ComponentPhase::kSaturatedLiquid);
+  EXPECT_NEAR(liquid.pressure, kButane.VapourPressure(301.7), 1e-3);
+  EXPECT_NEAR(liquid.viscosity, 1e-5 * std::exp(800.0 / 301.7), 1e-14);
+  EXPECT_NEAR(liquid.enthalpy, kButane.Liquid(301.7).enthalpy, 1e-6);
+  const ComponentProperties gas = EstimateComponentPropertiesAtT(tables, 1, 301.7, 1e5, ComponentPhase::kIdealGas);
+  EXPECT_NEAR(gas.viscosity, sutherland(301.7), 1e-15);
+  EXPECT_NEAR(gas.enthalpy, 500.0 * 301.7 + 2.0 * Square(301.7), 1e-6);
+  EXPECT_DOUBLE_EQ(gas.density, 58.123 * 1e5 / (8314.2 * 301.7));
+}
+
+TEST_F(Components, AboveTheTableThePhasesStayOneLatentHeatApart) {
+  Add(kButane, 1.0, PhaseState::kTwoPhase, {280.0, 320.0});
+  const ComponentProperties liquid =
+      EstimateComponentPropertiesAtT(tables, 1, 410.0, 0.0, ComponentPhase::kSaturatedLiquid);
+  const ComponentProperties vapour =
+      EstimateComponentPropertiesAtT(tables, 1, 410.0, 0.0, ComponentPhase::kSaturatedVapour);
+  EXPECT_NEAR(vapour.enthalpy - liquid.enthalpy, vapour.latent_heat, 1e-6);
+  EXPECT_LT(vapour.latent_heat, 0.8 * kButane.LatentHeat(410.0));
+}
+
+TEST_F(Components, APhaseThatCannotExistGivesWayToTheOneThatDoes) {
+  Add(kPropane, 1.0);
+  Add(kNitrogen, 0.0, PhaseState::kVapour);
+  const double saturation = kPropane.VapourPressure(300.0);
+  const auto density = [&](double t, double p, ComponentPhase phase) {
+    return EstimateComponentPropertiesAtT(tables, 1, t, p, phase).density;
+  };
+  EXPECT_NEAR(density(300.0, saturation, ComponentPhase::kVapour), 21.6, 0.7) << "saturated propane vapour";
+  EXPECT_LT(density(300.0, 0.94 * saturation, ComponentPhase::kLiquid), 25.0);
+  EXPECT_NEAR(density(300.0, 1.06 * saturation, ComponentPhase::kVapour), 500.0, 2.0);
+  EXPECT_EQ(EstimateComponentPropertiesAtT(tables, 1, 369.75, 0.0, ComponentPhase::kSaturatedLiquid).surface_tension,
+            0.0);
+
+  const ComponentProperties gas =
+      EstimateComponentPropertiesAtT(tables, 2, 300.0, 1e5, ComponentPhase::kSaturatedLiquid);
+  EXPECT_EQ(gas.pressure, 1e5);
+  EXPECT_NEAR(gas.density, 1.123, 0.001);
+}
+
+TEST_F(Components, ATableWithoutPointsIsNotRead) {
+  for (const PhaseState phases : {PhaseState::kLiquid, PhaseState::kVapour, PhaseState::kTwoPhase}) {
+    tables.component(1).ComponentConstants.ComponentPhaseIndicator = phases;
+    tables.component(1).ComponentConstants.critical_temperature = 500.0;
+    EXPECT_EQ(EstimateComponentPropertiesAtT(tables, 1, 300.0, 1e5, ComponentPhase::kSaturatedVapour).enthalpy,
+              kNotGiven);
+  }
+}
+
+TEST_F(Components, DenseNitrogenGainsViscosityAndConductivityAsMeasured) {
+  Add(kNitrogen, 1.0, PhaseState::kVapour);
+  const auto at = [&](double density) {
+    return CorrectDenseGasTransport(tables.component, {1, 1}, 28.013 / density, BySlot({1.0}));
+  };
+  // At 300 K and 200 bar, 212.5 kg/m3: 23.5 against 17.9 uPa s, and 38.5 against 25.9 mW/(m K).
+  EXPECT_NEAR(at(212.5).viscosity, 5.6e-6, 1.0e-6);
+  EXPECT_NEAR(at(212.5).conductivity, 12.6e-3, 2.5e-3);
+  EXPECT_NEAR(at(15.6).viscosity, at(31.2).viscosity / 2.0, 1e-15);
+  for (const double joint : {0.5 * 312.0, 2.0 * 312.0}) {
+    EXPECT_NEAR(at(joint - 1e-6).conductivity / at(joint + 1e-6).conductivity, 1.0, 0.005);
+  }
+}
+
+class Mixing : public testing::Test {
+ protected:
+  static constexpr PropertyMixingRule Rule(Int number) { return static_cast<PropertyMixingRule>(number); }
+};
+
+TEST_F(Mixing, EveryRuleReturnsTheCommonValueOfIdenticalComponents) {
+  const ComponentRow fractions = BySlot({0.0, 0.2, 0.3, 0.5});
+  const ComponentRow same = Filled(44.0);
+  for (Int rule = 1; rule <= 8; ++rule) {
+    for (const CompositionBasis basis : {CompositionBasis::kMole, CompositionBasis::kMass}) {
+      EXPECT_NEAR(MixComponentProperty(Rule(rule), {{2, 4}, fractions, same, basis}, same, {same, same, same, 300.0}),
+                  44.0, 1e-10)
+          << rule;
+    }
+  }
+}
+
+TEST_F(Mixing, MassAndMoleFractionsOfOneMixtureAgree) {
+  const ComponentRow weights = BySlot({20.0, 60.0});
+  const ComponentRow values = BySlot({3.0, 1.0});
+  const MixingData data{weights, values, weights, 300.0};
+  for (Int rule = 1; rule <= 8; ++rule) {
+    EXPECT_NEAR(MixComponentProperty(Rule(rule), {{1, 2}, BySlot({0.5, 0.5}), weights}, values, data),
+                MixComponentProperty(Rule(rule), {{1, 2}, BySlot({0.25, 0.75}), weights, CompositionBasis::kMass},
+                                     values, data),
+                1e-12)
+        << rule;
+  }
+  const ComponentRow moles = BySlot({0.5, 0.5});
+  EXPECT_DOUBLE_EQ(MixComponentProperty(PropertyMixingRule::kMassHarmonicMean, {{1, 2}, moles, weights}, values), 1.2);
+  EXPECT_DOUBLE_EQ(MixComponentProperty(PropertyMixingRule::kFilippov, {{1, 2}, moles, weights}, values),
+                   1.5 - 2.0 * 0.75 * (1.0 - std::sqrt(0.75)));
+}
+
+TEST_F(Mixing, WilkeGivesTheWorkedViscosityOfMethaneAndButane) {
+  EXPECT_NEAR(MixComponentProperty(PropertyMixingRule::kWilke,
+                                   {{1, 2}, BySlot({0.697, 0.303}), BySlot({16.043, 58.124})}, BySlot({109.4, 72.74})),
+              92.26, 0.05);
+}
+
+TEST(DiffusionVolume, ComesFromTheTableOrTheClass) {
+  const struct {
+    Int code;
+    double molecular_weight, volume;
+  } cases[] = {{3, 99, 6.12}, {40, 99, 132.6}, {0, 2.016, 6.12}, {-1, 4, 2.67},  {-1, 100, 150},
+               {-2, 100, 76}, {-3, 100, 120},  {-4, 18, 13.1},   {-5, 29, 19.7}, {41, 100, 120}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(GetDiffusionVolume(c.code, c.molecular_weight).volume, c.volume) << c.code;
+  EXPECT_EQ(GetDiffusionVolume(3, 99.0).molecular_weight, 2.0);
+}
+
+TEST(BuiltInComponents, AreFoundByTheFirstFiveCharacters) {
+  const struct {
+    DataSource source;
+    const char* name;
+    Int code;
+  } cases[] = {{DataSource::kComponents, "  METHANE", 15}, {DataSource::kComponents, "METHANOL", 15},
+               {DataSource::kComponents, "CH4", 15},       {DataSource::kComponents, "MEOH", 33},
+               {DataSource::kComponents, "C4H8", 0},       {DataSource::kComponents, "     ", 0},
+               {DataSource::kDippr, "CH3OH", 1101},        {DataSource::kNel40Component, "STEAM", 63},
+               {DataSource::kPpds, "PETROLEUM CUT", 9999}, {DataSource::kComponents, "PETROLEUM CUT", 0},
+               {DataSource::kUserBank, "WATER", 0}};
+  for (const auto& c : cases) EXPECT_EQ(LookUpBuiltInComponentCode(c.source, c.name), c.code) << c.name;
+}
+
+TEST_F(Components, KnownPairsGetTheirInteractionParameters) {
+  for (const TextbookComponent& component : {kPropane, kNitrogen, kButane}) Add(component, 0.3);
+  SetBuiltInInteractionParameters({1, 3}, tables);
+  EXPECT_EQ(tables.InteractionMatrix(1, 2), 0.085);
+  EXPECT_EQ(tables.InteractionMatrix(2, 1), 0.085);
+  EXPECT_EQ(tables.InteractionMatrix(2, 3), kNotGiven);
+}
+
+TEST_F(Components, SetUpReadsAComponentInEitherLayout) {
+  PropertyInputStore& input = engine->property_input;
+  input.counters.ComponentSetCount = 2;
+  auto& by_point = input.component_sets(1).ComponentRows;
+  auto& by_property = input.component_sets(2).ComponentRows;
+  input.component_sets(1).ComponentTableLayout = TableLayout::kTabular;
+  by_point(21, 2) = by_property(21, 2) = 500.0;
+  by_point(31, 1) = by_property(25, 2) = 380.0;   // Temperature of point 8.
+  by_point(43, 2) = by_property(39, 2) = 3e5;     // Its latent heat.
+  by_point(55, 3) = by_property(53, 2) = 1500.0;  // Its ideal-gas specific heat.
+  by_point(33, 6) = by_property(35, 4) = 0.02;    // A surface tension beyond the last temperature.
+  SetUpComponentConstants(input, tables, kNoSet, kEverySet);
+  for (Int c = 1; c <= 2; ++c) {
+    const PureComponentTables& record = tables.component(c).ComponentTableRecord;
+    EXPECT_EQ(tables.component(c).ComponentConstants.critical_temperature, 500.0);
+    EXPECT_EQ(record.saturation_count, 8);
+    EXPECT_EQ(record.saturation.latent_heat(8), 3e5);
+    EXPECT_EQ(record.ideal_gas.temperature(8), 380.0);
+    EXPECT_EQ(record.saturation.surface_tension(10), 0.02);
+    EXPECT_FALSE(record.has_surface_tension);
+  }
+}
+
+TEST_F(Components, SetUpReadsAStreamInEitherLayoutAndGuessesItsPhase) {
+  PropertyInputStore& input = engine->property_input;
+  input.counters.StreamSetCount = 3;
+  StreamDataSetInput& liquid = input.stream_sets(1);
+  liquid.TableValue(311, 7) = 300.0;
+  liquid.TableValue(312, 7) = 990.0;
+  liquid.PointRow(310)(7) = 5e4;
+  liquid.HeaderRow(304)(3) = 5.0;
+  StreamDataSetInput& vapour = input.stream_sets(2);
+  vapour.DataSetLayout = TableLayout::kTabular;
+  vapour.DataSetRows(29, 1) = 400.0;
+  vapour.DataSetRows(53, 2) = 1.2;
+  SetUpComponentConstants(input, tables, kEverySet, kNoSet);
+
+  EXPECT_EQ(set.ThxTable.enthalpy(7), 5e4);
+  EXPECT_EQ(set.TwoPhaseRange.count, 7);
+  EXPECT_EQ(set.PhaseIndicator, PhaseState::kLiquid);
+  EXPECT_EQ(tables.set(2).VapourPointCount, 2);
+  EXPECT_EQ(tables.set(2).PhaseIndicator, PhaseState::kVapour);
+  EXPECT_EQ(tables.set(2).DataSourceCode, DataSource::kDirectInput);
+  EXPECT_EQ(tables.set(3).DataSourceCode, DataSource::kComponents);
+  EXPECT_TRUE(CheckAnyStreamDataGiven(input).liquid);
+  EXPECT_FALSE(CheckAnyStreamDataGiven(input).vapour);
+}
+
+}  // namespace
+}  // namespace plate

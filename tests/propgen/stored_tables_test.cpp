@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "component_fixture.h"
+#include "propgen/equilibrium/k_values.h"
+#include "propgen/equilibrium/stored/phase_summaries.h"
+#include "propgen/equilibrium/stored/stored_k_values.h"
+#include "propgen/equilibrium/stored/stored_phase_data.h"
+
+namespace plate {
+namespace {
+
+using namespace testing_support;
+
+/// A binary of equal moles whose levels have five points 10 K apart: liquid, bubble, half boiled, dew, vapour.
+class StoredTables : public ComponentFixture {
+ protected:
+  StoredTables() {
+    stored.StreamPressureDependence = LevelUse::kInterpolated;
+    stored.CompositionComponentCount = 3;
+    for (Int i = 1; i <= 2; ++i) {
+      stored.ComponentPresence(i) = Presence::kPresent;
+      stored.StreamMoleFractions(i) = 0.5;
+    }
+  }
+
+  /// `spread` is the excess of the light component in the vapour over that in the liquid.
+  StoredDataSet& AddLevel(double pressure, double bubble, double spread = 0.2) {
+    stored.StreamFirstSet = 1;
+    StoredDataSet& level = store.set(++stored.StreamLastSet);
+    level.SetPressure = pressure;
+    level.SetPhaseState = PhaseState::kTwoPhase;
+    level.SetBoundaryFlags = {true, true};
+    level.SetBubblePoint = 2;
+    level.SetDewPoint = 4;
+    level.SetPointCount = 5;
+    for (Int p = 1; p <= 5; ++p) {
+      const double v = std::clamp(Real(p - 2) / 2.0, 0.0, 1.0);
+      level.SetThxRows.temperature(p) = bubble + 10.0 * Real(p - 2);
+      level.SetThxRows.enthalpy(p) = 2000.0 * level.SetThxRows.temperature(p) + 3e5 * v;
+      level.SetThxRows.quality(p) = level.SetPhaseMolarSplit.vapour(p) = v;
+      level.SetPhaseMolarSplit.liquid(p) = 1.0 - v;
+      if (p == 1 || p == 5) continue;
+      level.SetPhaseCompositions.liquid(1, p) = 0.5 - spread * v;
+      level.SetPhaseCompositions.liquid(2, p) = 0.5 + spread * v;
+      level.SetPhaseCompositions.vapour(1, p) = 0.5 + spread * (1.0 - v);
+      level.SetPhaseCompositions.vapour(2, p) = 0.5 - spread * (1.0 - v);
+    }
+    level.LevelShapePointCount = 2;
+    level.LevelShapePoints(1) = {bubble, level.SetThxRows.enthalpy(2), 0.0};
+    level.LevelShapePoints(2) = {bubble + 20.0, level.SetThxRows.enthalpy(4), 1.0};
+    level.LevelShapeSlopes.fill({15.0, 3e4, 0.0});
+    return level;
+  }
+
+  static StoredLookUp At(double pressure, double temperature) {
+    return {.stream = 1, .pressure = pressure, .state = {.temperature = temperature}};
+  }
+
+  std::pair<Int, Int> Levels(double pressure) const {
+    const LevelPair pair = FindStoreLevelBracket(tables, store, 1, pressure)->levels;
+    return {pair.lower, pair.upper};
+  }
+
+  DataSetStore& store = engine->data_sets;
+  StoredStream& stored = store.stream(1);
+  CompositionRow k;
+};
+
+TEST_F(StoredTables, TheBracketExtrapolatesBeforeTheFirstLevelOnly) {
+  for (const double pressure : {5e5, 3e5, 2e5}) AddLevel(pressure, 300.0);
+  using Pair = std::pair<Int, Int>;
+  EXPECT_EQ(Levels(8e5), Pair(1, 2));
+  EXPECT_EQ(Levels(2.5e5), Pair(2, 3));
+  EXPECT_EQ(Levels(1e5), Pair(3, 3));
+  EXPECT_EQ(Levels(0.0), Pair(1, 1));
+  stored.StreamPressureDependence = LevelUse::kFirstLevelOnly;
+  EXPECT_EQ(Levels(2.5e5), Pair(1, 1));
+  store.set(2).SetBubblePoint = 0;
+  EXPECT_EQ(Levels(-2.5e5), Pair(3, 3));
+}
+
+TEST_F(StoredTables, AStreamWithoutSetsHasNoKValues) {
+  EXPECT_EQ(ComputeKValues({Sources(), {1, 2}, static_cast<VleMethod>(-1)}, 300.0, 1e5, {k, k, k}).status,
+            vle_status::kNoKValues);
+  EXPECT_FALSE(GetStoredTableThx(tables, store, {.stream = 21}));
+}
+
+TEST_F(StoredTables, TheTwoPhaseRegionMovesAlongLnP) {
+  AddLevel(1e5, 300.0);
+  EXPECT_NEAR(GetStoredTableThx(tables, store, At(2e5, 310.0 + 15.0 * std::log(2.0)))->state.quality, 0.5, 1e-12);
+  AddLevel(4e5, 320.0);
+  EXPECT_NEAR(GetStoredTableThx(tables, store, {.stream = 1, .given = StoredQuantity::kBubblePoint, .pressure = 2e5})
+                  ->state.temperature,
+              310.0, 1e-9);
+  const StoredThx quarter = *GetStoredTableThx(tables, store, At(2e5, 315.0));
+  EXPECT_NEAR(quarter.state.quality, 0.25, 1e-12);
+  EXPECT_NEAR(quarter.derivatives.quality, 0.05, 1e-12);
+}
+
+TEST_F(StoredTables, KValuesBlendTheMatchingPointsOfBothLevels) {
+  AddLevel(1e5, 300.0, 0.2);
+  AddLevel(4e5, 320.0, 0.1);
+  ASSERT_TRUE(GetStoredTableKValues(tables, store, At(2e5, 320.0), k));
+  EXPECT_NEAR(k(1), 2.0 / 3.0 * (0.6 / 0.4) + 1.0 / 3.0 * (0.55 / 0.45), 1e-12);
+  EXPECT_NEAR(k(3), 1.0, 1e-12) << "in neither phase";
+
+  GetStoredTableKValues(tables, store, {.stream = 1, .given = StoredQuantity::kDewPoint, .pressure = 2e5}, k);
+  EXPECT_NEAR(k(1), 2.0 / 3.0 * (0.5 / 0.3) + 1.0 / 3.0 * (0.5 / 0.4), 1e-12);
+}
+
+TEST_F(StoredTables, TheBubblePointKValueCountsBothLiquids) {
+  StoredDataSet& level = AddLevel(1e5, 300.0);
+  level.SetPhaseMolarSplit.liquid(2) = level.SetPhaseMolarSplit.second_liquid(2) = 0.5;
+  level.SetPhaseCompositions.second_liquid(1, 2) = 0.9;
+  GetStoredTableKValues(tables, store, {.stream = 1, .given = StoredQuantity::kBubblePoint, .pressure = 1e5}, k);
+  EXPECT_NEAR(k(1), 1.0, 1e-12);
+}
+
+TEST_F(StoredTables, OutsideTheRegionTheOnePhaseIsTheFeed) {
+  AddLevel(1e5, 300.0);
+  const StoredPhases cold = *GetTablePhaseCompositions(tables, store, At(1e5, 295.0));
+  EXPECT_EQ(cold.composition.liquid(1), 0.5);
+  EXPECT_FALSE(IsValueGiven(cold.composition.vapour(1)));
+  EXPECT_EQ(GetTablePhaseProperties(tables, store, At(1e5, 325.0))->molar_split.vapour, 1.0);
+  const StoredPhases boiling = *GetTablePhaseCompositions(tables, store, At(1e5, 305.0));
+  EXPECT_NEAR(boiling.split.molar_split.vapour, 0.25, 1e-12);
+  EXPECT_NEAR(boiling.composition.vapour(1), 0.65, 1e-12);
+}
+
+TEST_F(StoredTables, CalculationsWithStoredKValuesGiveBackTheStoredState) {
+  AddLevel(1e5, 300.0);
+  CompositionRow feed;
+  feed(1) = feed(2) = 0.5;
+  const StoredFlash flash = *FlashOnStoredTables(Sources(), StoredFlashKind::kFlash, At(1e5, 310.0), feed);
+  EXPECT_EQ(flash.status, vle_status::kFound);
+  EXPECT_NEAR(flash.phases.split.molar_split.vapour, 0.5, 1e-9);
+  for (const StoredFlashKind kind : {StoredFlashKind::kBubblePoint, StoredFlashKind::kDewPoint}) {
+    const StoredFlash search = *FlashOnStoredTables(Sources(), kind, At(1e5, 310.0), feed);
+    EXPECT_EQ(search.status, vle_status::kFound);
+    EXPECT_NEAR(search.temperature, 310.0, 0.05);
+  }
+}
+
+TEST(PhaseSummaries, FormThePrandtlNumberAndThePairMeans) {
+  StreamStateRecord record;
+  record.vapour = {1.2, 1000.0, 1.8e-5, 0.025, 0.0};
+  EXPECT_DOUBLE_EQ(GetPhasePropertyVector(PhaseGroup::kVapour, record).prandtl, 0.72);
+
+  Array<CompositionRow, 3> property;
+  property(1)(3) = 2.0;
+  property(2)(3) = 6.0;
+  const Array<Int, 3> group = {1, 1, 2};
+  EXPECT_DOUBLE_EQ(SumFractionsByPhasePair(group, BySlot({0.1, 0.3, 0.6}), property)(1, 2), 5.0);
+}
+
+}  // namespace
+}  // namespace plate

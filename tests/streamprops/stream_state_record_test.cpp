@@ -135,10 +135,32 @@ TEST_F(StreamStateRecordTest, ComponentSharesTellPropaneFromCarbonDioxide) {
     slot.ComponentConstants = {.molecular_weight = c.weight, .ComponentPhaseIndicator = c.phase};
     stream.ComponentMoleFractions(stream.LastComponentSlot) = c.fraction;
   }
-  const ComponentShares shares = SumStreamComponentFractions(tables, 1, CompositionBasis::kMole);
+  const auto store = std::make_unique<DataSetStore>();
+  const ComponentShares shares = QueryStreamComposition(tables, *store, 1, CompositionBasis::kMole);
   EXPECT_EQ(shares.water, 0.5);
   EXPECT_EQ(shares.carbon_dioxide, 0.2);
   EXPECT_EQ(shares.non_condensable, 0.2);
+}
+
+TEST_F(StreamStateRecordTest, ATabulatedStreamAnswersFromItsComponentList) {
+  const auto store = std::make_unique<DataSetStore>();
+  StoredStream& moist_air = store->stream(1);
+  moist_air.CompositionComponentCount = 2;
+  moist_air.StreamComponentItemCounts(Code(ComponentItem::kMolecularWeight)) = 2;
+  moist_air.ComponentMolecularWeight(1) = 18.0;
+  moist_air.ComponentMolecularWeight(2) = 29.0;
+  moist_air.StreamMassFractions(1) = 0.25;
+  moist_air.StreamMassFractions(2) = 0.75;
+  moist_air.ComponentCondensableFlag(2) = Condensability::kStaysVapour;
+
+  const ComponentShares shares = QueryStreamComposition(tables, *store, 1, CompositionBasis::kMass);
+  EXPECT_EQ(shares.water, 0.25);
+  EXPECT_EQ(shares.non_condensable, 0.75);
+  EXPECT_DOUBLE_EQ(shares.weight_per_non_condensable, 35.0);
+  const ComponentColumn weights = GetStreamComponentColumn(*store, 1, ComponentItem::kMolecularWeight);
+  EXPECT_EQ(weights.values(2), 29.0);
+  EXPECT_FALSE(weights.incomplete);
+  EXPECT_TRUE(GetStreamComponentColumn(*store, 1, ComponentItem::kCriticalPressure).incomplete);
 }
 
 }  // namespace

@@ -9,16 +9,40 @@ namespace plate {
 namespace {
 
 constexpr Int kCarbonDioxideCode = 13;
+constexpr double kCarbonDioxideWeight = 44.0;
+constexpr double kWaterWeight = 18.0;
 
-bool WeighsAbout(const ComponentSlot& component, double molecular_weight) {
-  return std::abs(component.ComponentConstants.molecular_weight - molecular_weight) < 0.2;
-}
+bool WeighsAbout(double molecular_weight, double nominal) { return std::abs(molecular_weight - nominal) < 0.2; }
 
 /// A bank component is known by its code, since propane has the same molecular weight.
 bool IsCarbonDioxide(const ComponentSlot& component) {
   if (component.DataSourceCode == DataSource::kComponents) return component.ComponentBankCode == kCarbonDioxideCode;
-  return WeighsAbout(component, 44.0);
+  return WeighsAbout(component.ComponentConstants.molecular_weight, kCarbonDioxideWeight);
 }
+
+/// The store keeps the component items of the streams that have a list in the order of their data sets.
+Int ComponentDataSlotOf(const DataSetStore& store, const StoredStream& listed) {
+  return std::count_if(store.stream.begin(), store.stream.end(), [&listed](const StoredStream& other) {
+    return other.CompositionComponentCount > 0 && other.StreamFirstSet <= listed.StreamFirstSet;
+  });
+}
+
+class ShareTally {
+ public:
+  void Add(double fraction, double molecular_weight, bool non_condensable, bool carbon_dioxide) {
+    mean_weight_ += fraction * molecular_weight;
+    if (non_condensable) shares_.non_condensable += fraction;
+    if (WeighsAbout(molecular_weight, kWaterWeight)) shares_.water += fraction;
+    if (carbon_dioxide) shares_.carbon_dioxide += fraction;
+    if (shares_.non_condensable > 1e-6) shares_.weight_per_non_condensable = mean_weight_ / shares_.non_condensable;
+  }
+
+  const ComponentShares& shares() const { return shares_; }
+
+ private:
+  ComponentShares shares_;
+  double mean_weight_ = 0.0;
+};
 
 }  // namespace
 
@@ -39,24 +63,51 @@ StreamDescription QueryStreamComposition(const PropertyPackageTables& tables, In
           .non_condensable_fraction = first.CondensationData.NonCondensableFraction};
 }
 
-ComponentShares SumStreamComponentFractions(const PropertyPackageTables& tables, Int stream, CompositionBasis basis) {
-  ComponentShares shares;
-  if (!tables.stream.HasIndex(stream) || tables.stream(stream).FirstComponentSlot < 1) return shares;
+std::optional<ComponentShares> SumStreamComponentFractions(const DataSetStore& store, Int stream,
+                                                           CompositionBasis basis) {
+  if (!store.stream.HasIndex(stream) || store.stream(stream).CompositionComponentCount < 1) return std::nullopt;
+  const StoredStream& listed = store.stream(stream);
+  const CompositionRow& fractions =
+      basis == CompositionBasis::kMass ? listed.StreamMassFractions : listed.StreamMoleFractions;
+  ShareTally tally;
+  for (Int j = 1; j <= listed.CompositionComponentCount; ++j) {
+    const double weight = listed.ComponentMolecularWeight(j);
+    tally.Add(fractions(j), weight, listed.ComponentCondensableFlag(j) == Condensability::kStaysVapour,
+              WeighsAbout(weight, kCarbonDioxideWeight));
+  }
+  return tally.shares();
+}
+
+ComponentShares QueryStreamComposition(const PropertyPackageTables& tables, const DataSetStore& store, Int stream,
+                                       CompositionBasis basis) {
+  if (const std::optional<ComponentShares> listed = SumStreamComponentFractions(store, stream, basis)) return *listed;
+  if (!tables.stream.HasIndex(stream) || tables.stream(stream).FirstComponentSlot < 1) return {};
   const StreamTables& whole = tables.stream(stream);
   const ComponentRow& fractions =
       basis == CompositionBasis::kMass ? whole.ComponentMassFractions : whole.ComponentMoleFractions;
-
-  double mean_weight = 0.0;
+  ShareTally tally;
   for (Int slot = whole.FirstComponentSlot; slot <= whole.LastComponentSlot; ++slot) {
-    const ComponentSlot& component = tables.component(slot);
-    const double fraction = fractions(slot);
-    mean_weight += fraction * component.ComponentConstants.molecular_weight;
-    if (component.ComponentConstants.ComponentPhaseIndicator == PhaseState::kVapour) shares.non_condensable += fraction;
-    if (WeighsAbout(component, 18.0)) shares.water += fraction;
-    if (IsCarbonDioxide(component)) shares.carbon_dioxide += fraction;
+    const PureComponentConstants& constants = tables.component(slot).ComponentConstants;
+    tally.Add(fractions(slot), constants.molecular_weight, constants.ComponentPhaseIndicator == PhaseState::kVapour,
+              IsCarbonDioxide(tables.component(slot)));
   }
-  if (shares.non_condensable > 1e-6) shares.weight_per_non_condensable = mean_weight / shares.non_condensable;
-  return shares;
+  return tally.shares();
+}
+
+ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentItem item) {
+  if (!store.stream.HasIndex(stream)) return {};
+  const StoredStream& listed = store.stream(stream);
+  ComponentColumn column{.incomplete =
+                             listed.StreamComponentItemCounts(Code(item)) != listed.CompositionComponentCount};
+  if (item == ComponentItem::kFraction) {
+    column.values = listed.StreamMoleFractions;
+  } else if (item == ComponentItem::kMolecularWeight) {
+    column.values = listed.ComponentMolecularWeight;
+  } else if (const Int slot = ComponentDataSlotOf(store, listed); store.ComponentDataSlots.HasIndex(slot)) {
+    for (Int j = 1; j <= listed.CompositionComponentCount; ++j)
+      column.values(j) = store.ComponentDataSlots(slot, j, Code(item));
+  }
+  return column;
 }
 
 }  // namespace plate

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/numeric.h"
+#include "data/data_set_store.h"
 #include "data/property_package_tables.h"
 
 namespace plate {
@@ -32,7 +33,21 @@ struct ComponentShares {
 /// Describes a stream.
 StreamDescription QueryStreamComposition(const PropertyPackageTables& tables, Int stream);
 
-/// Adds up the mass or the mole fractions of a stream given by components; all 0 for any other stream.
-ComponentShares SumStreamComponentFractions(const PropertyPackageTables& tables, Int stream, CompositionBasis basis);
+/// Adds up the mass or the mole fractions of a tabulated stream's component list; empty when it has none.
+std::optional<ComponentShares> SumStreamComponentFractions(const DataSetStore& store, Int stream,
+                                                           CompositionBasis basis);
+
+/// The shares of that list or else of the stream's component slots; all 0 for a stream with neither.
+ComponentShares QueryStreamComposition(const PropertyPackageTables& tables, const DataSetStore& store, Int stream,
+                                       CompositionBasis basis);
+
+/// One item of all the components in a tabulated stream's list.
+struct ComponentColumn {
+  CompositionRow values = Filled(kNotGiven);
+  bool incomplete = false;  ///< Whether some components do not give the item.
+};
+
+/// Reads an item of a stream's component list; the fractions are the normalised ones by mole.
+ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentItem item);
 
 }  // namespace plate

@@ -82,7 +82,7 @@ TEST_F(PlateHostTest, BadUsageAndUnreadableFilesAreRefused) {
     EXPECT_EQ(Shell(std::string("$host ") + arguments), 2) << arguments;
   }
   EXPECT_FALSE(std::filesystem::exists("missing.deck"));
-  EXPECT_EQ(Shell("$host import README.md"), 1);
+  EXPECT_EQ(Shell("$host import CMakeLists.txt"), 1);
   EXPECT_EQ(Shell("$host --help"), 0);
 }
 

@@ -45,6 +45,7 @@ struct Exchanger {
       HorizontalPortCentreDistance = 0.25
       VerticalPortCentreDistance = 0.9
       PlateThickness = 0.0006
+      PlateMaterial = 3
       PlateThermalCond = 20
       CompressedPlatePitch = 0.0036
       PortDiameter = 0.15
@@ -127,7 +128,7 @@ TEST_F(TheoryTest, SimulationGivesTheEffectivenessOfEachArrangement) {
 TEST_F(TheoryTest, IsothermalCondensingGivesOneLessTheExponential) {
   const std::string steam = R"(
     FlowRate = 2 10
-    InletTemperature = - 290
+    InletTemperature = 373.15 290
     InletMassQuality = 1 -
     InletPressure = 101325 2e6
     AllowablePressureDrop = 5e4 1e6
@@ -151,6 +152,26 @@ TEST_F(TheoryTest, IsothermalCondensingGivesOneLessTheExponential) {
     const double effectiveness = (run("arOutletTemperature", 2) - kColdInlet) / (373.15 - kColdInlet);
     ExpectWithinTheBandOfTheory(effectiveness, 1.0 - std::exp(-ntu));
     EXPECT_NEAR(2.0 * (1.0 - run("arQualityOut", 1)) * 2256500.0 / run("TotalHeatExchanged"), 1.0, 1e-3);
+  }
+}
+
+TEST_F(TheoryTest, ExchangingTheStreamsChangesOnlyLabels) {
+  const std::string exchange = "FlowRate = 20 10\nInletTemperature = 290 360\nFoulingResistance = 3e-5 2e-5\n";
+  for (const Exchanger& exchanger : {CounterCurrent(1), CounterCurrent(3), Exchanger{.cold_passes = 2}}) {
+    const std::string arrangement = CaseLine("NumberOfPasses", {exchanger.cold_passes, exchanger.hot_passes}) +
+                                    CaseLine("InletPortPoint", {exchanger.cold_inlet_port, 1});
+    // The shares of several sections are iterated from stream 1's end, and only until their ratios agree to 1 %.
+    const double tolerance = exchanger.cold_passes == 1 ? 1e-6 : 0.005;
+    Outcome given = RunCase(exchanger.Checking(320.0));
+    Outcome exchanged = RunCase(exchanger.Checking(320.0) + exchange + arrangement + "OutletTemperature = - 320");
+    ASSERT_TRUE(exchanged.succeeded);
+    EXPECT_NEAR(exchanged("AreaRatio") / given("AreaRatio"), 1.0, tolerance);
+    EXPECT_NEAR(exchanged("DPTotal", 2) / given("DPTotal", 1), 1.0, tolerance);
+    EXPECT_NEAR(exchanged("arOutletTemperature", 1), given("arOutletTemperature", 2), 1e-6);
+
+    Outcome simulated = RunCase(exchanger.Simulation());
+    Outcome simulated_exchanged = RunCase(exchanger.Simulation() + exchange + arrangement);
+    EXPECT_NEAR(simulated_exchanged("TotalHeatExchanged") / simulated("TotalHeatExchanged"), 1.0, tolerance);
   }
 }
 

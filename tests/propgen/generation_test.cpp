@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "component_fixture.h"
+#include "propgen/equilibrium/level_state.h"
 #include "propgen/generation/mixture_generation.h"
 #include "propgen/nel40/nel40_data_set.h"
 #include "propgen/nel40/nel40_diagnostics.h"
@@ -144,6 +145,22 @@ TEST_F(Nel40, FailedGridPointsShareOneHeading) {
   Fill();
   EXPECT_EQ(counts.errors, 13);
   EXPECT_EQ(set.ThxTable.quality(1), 1.0);
+}
+
+TEST_F(Nel40, NoPressureOrRangeLeadsOutsideTheTables) {
+  Add(kPropane, 0.5);
+  Add(kButane, 0.5);
+  const double values[] = {-1.0, 0.0, 1.0, 300.0, 1500.0, 4.2e6, 1e20, std::nan(""), HUGE_VAL};
+  for (const VleMethod method : {VleMethod::kIdeal, VleMethod::kSrk}) {
+    for (const double pressure : values) {
+      for (const double lower : values) {
+        for (const double upper : values) {
+          FlashSet({.pressure = pressure, .range = {lower, upper}}, method);
+          ASSERT_NO_THROW(Fill(); GenerateMixturePropertiesAtPoints(tables, 1); StoreGridInDataSet(tables, 1, 1));
+        }
+      }
+    }
+  }
 }
 
 using MixtureGeneration = ComponentFixture;

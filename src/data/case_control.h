@@ -15,6 +15,13 @@ constexpr Int OtherStream(Int stream) { return 3 - stream; }
 /// Largest number of passes of a stream.
 inline constexpr Int kMaxPasses = 5;
 
+/// The port point at which a stream leaves after `passes` passes; a single pass leaves at its inlet's end of the pack.
+constexpr Int OutletPointAfterPasses(Int inlet_point, Int passes) {
+  if (passes == 1) return 5 - inlet_point;
+  if (passes % 2 == 0) return inlet_point % 2 == 0 ? inlet_point - 1 : inlet_point + 1;
+  return inlet_point > 2 ? inlet_point - 2 : inlet_point + 2;
+}
+
 /// What a case calculates.
 enum class CalculationMode : Int {
   kUnset = 0,

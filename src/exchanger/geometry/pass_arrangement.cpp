@@ -129,12 +129,6 @@ void SetSectionAreas(const RatingContext& rating) {
 
 }  // namespace
 
-Int OutletPointAfterPasses(Int inlet_point, Int passes) {
-  if (passes == 1) return 5 - inlet_point;
-  if (passes % 2 == 0) return inlet_point % 2 == 0 ? inlet_point - 1 : inlet_point + 1;
-  return inlet_point > 2 ? inlet_point - 2 : inlet_point + 2;
-}
-
 Int ThermalPlates(Int channels_1, Int channels_2) {
   return std::abs(channels_1 - channels_2) <= 1 ? channels_1 + channels_2 - 1
                                                 : 2 * std::min(channels_1, channels_2) - 1;

@@ -10,9 +10,6 @@ namespace plate {
 /// with its channels, directions, areas and flow fractions. After an error no sections are set.
 void SetUpPassArrangement(const RatingContext& rating, const MessageLog& log);
 
-/// The port point at which a stream leaves after `passes` passes; a single pass leaves at its inlet's end of the pack.
-Int OutletPointAfterPasses(Int inlet_point, Int passes);
-
 /// Plates that have one stream on each side, in a pack with these numbers of channels.
 Int ThermalPlates(Int channels_1, Int channels_2);
 

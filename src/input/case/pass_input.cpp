@@ -24,23 +24,16 @@ constexpr Bands kExchangerBands{.error_low = 1.0, .warn_low = 1.0, .warn_high = 
 constexpr Bands kChannelBands{.error_low = 1.0, .warn_low = 5.0, .warn_high = 500.0, .error_high = 5000.0};
 constexpr Bands kSharedOutBands{.error_low = 1.0, .warn_low = 5.0, .warn_high = 100.0, .error_high = 5000.0};
 
-/// By port point: the port at the same height at the other end of the pack.
-constexpr Array<Int, 4> kPortAcross = {2, 1, 4, 3};
-
 /// By port point: the port at the other height at the same end of the pack.
 constexpr Array<Int, 4> kPortOpposite = {4, 3, 2, 1};
-
-Int MultiPassOutlet(Int inlet, Int passes) {
-  return passes % 2 == 0 ? kPortAcross(inlet) : kPortOpposite(kPortAcross(inlet));
-}
 
 InputCheck AnyPort(const InputPlace& place) { return OneOf(place, {1, 2, 3, 4}); }
 
 /// The second stream has one pass or as many as the first, unless the first has only one.
 void ReadPassCount(const InputReader& reader, Int s, CaseControl& control) {
   const Int first = control.NumberOfPasses(1);
-  const InputCheck check = s == 2 && first > 1 ? OneOf(PassCount(s), {1, first})
-                                               : Plain(PassCount(s), Between(1.0, Real(kMaxPasses)));
+  const InputCheck check =
+      s == 2 && first > 1 ? OneOf(PassCount(s), {1, first}) : Plain(PassCount(s), Between(1.0, Real(kMaxPasses)));
   control.NumberOfPasses(s) = reader.WithDefault(check, 1);
 }
 
@@ -51,7 +44,7 @@ void LookAtPorts(const InputReader& reader, Int s, CaseControl& control) {
   Int& outlet = control.OutletPortPoint(s);
   reader.Quiet(AnyPort(InletPoint(s)), inlet);
   if (passes > 1) {
-    if (inlet > 1) outlet = MultiPassOutlet(inlet, passes);
+    if (inlet > 1) outlet = OutletPointAfterPasses(inlet, passes);
     return;
   }
   if (inlet > 0) outlet = kPortOpposite(inlet);
@@ -72,7 +65,7 @@ void ReadPorts(const InputReader& reader, Int s, Int stream, CaseControl& contro
   Int& outlet = control.OutletPortPoint(s);
   inlet = reader.WithDefault(AnyPort(InletPoint(s)), inlet == 0 ? DefaultInlet(control, s, stream) : inlet);
   if (control.NumberOfPasses(s) > 1) {
-    outlet = MultiPassOutlet(inlet, control.NumberOfPasses(s));
+    outlet = OutletPointAfterPasses(inlet, control.NumberOfPasses(s));
   } else if (inlet < 3) {
     outlet = reader.WithDefault(OneOf(OutletPoint(s), {3, 4}), 4);
   } else {
@@ -236,7 +229,8 @@ class ChannelSplit {
 /// The two lines 111 must name different streams. Returns 0 for a missing or wrong number.
 Int ReadStreamNumber(const InputReader& reader, Int s, Int taken) {
   Int stream = 0;
-  reader.Required(taken == 0 ? OneOf(StreamOfTotals(s), {1, 2}) : OneOf(StreamOfTotals(s), {OtherStream(taken)}), stream);
+  reader.Required(taken == 0 ? OneOf(StreamOfTotals(s), {1, 2}) : OneOf(StreamOfTotals(s), {OtherStream(taken)}),
+                  stream);
   return stream;
 }
 

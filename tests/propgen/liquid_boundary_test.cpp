@@ -1,0 +1,97 @@
+#include "propgen/completion/liquid_boundary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "propgen/completion/point_order.h"
+
+namespace plate {
+namespace {
+
+template <typename Rows>
+void Assign(Rows& row, const std::vector<double>& values) {
+  std::ranges::copy(values, row.begin());
+}
+
+TEST(AdjustThxNearPhaseBoundaries, ExtrapolatesTheVanishingFractionOrTakesACurvePoint) {
+  ThxRows curve;
+  Assign(curve.quality, {0, 0.1, 0.2, 0.3, 1});
+  Assign(curve.temperature, {300, 301, 302, 303, 310});
+  Assign(curve.enthalpy, {0, 1e5, 2e5, 3e5, 1e6});
+  const struct {
+    std::vector<double> first, second;
+    Int bubble, index, liquid;
+    double quality;
+  } cases[] = {
+      {{0.5, 0.3, 0.1, 0, 0}, {0.5, 0.6, 0.7, 0.7, 0}, 1, 3, 1, 0.25},
+      {{0.5, 0.6, 0.7, 0.7, 0}, {0.5, 0.3, 0.1, 0, 0}, 1, 3, 2, 0.25},
+      {{0.5, 0.3, 0.1, 0, 0}, {0.5, 0.6, 0.7, 0.7, 0}, 0, 4, 1, 0.3},        // No bubble point.
+      {{0.4, 0.35, 0.3, 0, 0}, {0.6, 0.55, 0.5, 0.7, 0}, 1, 4, 1, 0.3},      // Falls too slowly.
+      {{1, 0.9, 0.8, 0.7, 0}, {0, 0, 0, 0, 0}, 1, 1, 2, 0.0},                // Never there.
+      {{0.5, 0.4, 0.4, 0.3, 0.1}, {0.5, 0.5, 0.4, 0.4, 0.1}, 1, 5, 2, 1.0},  // Both last to the end.
+  };
+  for (const auto& c : cases) {
+    LiquidFractionRows fractions;
+    Assign(fractions.FirstLiquidFraction, c.first);
+    Assign(fractions.SecondLiquidFraction, c.second);
+    const VanishingPoint found = AdjustThxNearPhaseBoundaries({c.bubble, 5, 5}, curve, fractions);
+    EXPECT_EQ(found.index, c.index);
+    EXPECT_EQ(found.vanishing_liquid, c.liquid);
+    EXPECT_NEAR(found.point.quality, c.quality, 1e-4);
+    EXPECT_NEAR(found.point.temperature, 300.0 + 10.0 * c.quality, 1e-3);
+  }
+}
+
+TEST(CheckSecondLiquidData, MovesThePointToTheKink) {
+  // Every slope changes at an enthalpy of 1.4, where the second liquid would be gone at its former rate.
+  const auto store = std::make_unique<DataSetStore>();
+  store->stream(1).StreamFirstSet = store->stream(1).StreamLastSet = 1;
+  StoredDataSet& set = store->set(1);
+  set.SetHasSecondLiquid = true;
+  set.SetPointCount = 4;
+  Assign(set.SetThxRows.enthalpy, {0, 1, 2, 3});
+  Assign(set.SetThxRows.temperature, {300, 301, 304.4, 309.4});
+  Assign(set.SetThxRows.quality, {0, 0.2, 0.34, 0.44});
+  Assign(set.SetSecondLiquidFraction, {0.14, 0.04, 2e-5, 0});
+  Array<StoredCurveSlopes, 1> slopes;
+  slopes(1).temperature_above(4) = 5.0;
+  slopes(1).quality_above(4) = 0.1;
+
+  CheckSecondLiquidData(*store, 1, slopes);
+  EXPECT_NEAR(set.SetThxRows.enthalpy(3), 1.4, 1e-3);
+  EXPECT_NEAR(set.SetThxRows.temperature(3), 301.4, 1e-3);
+  EXPECT_NEAR(set.SetThxRows.quality(3), 0.28, 1e-3);
+  EXPECT_EQ(set.SetSecondLiquidFraction(3), 0.0);
+}
+
+TEST(ReorderDataSetPointsAndCheck, MovesThePhasePointsAndDiscardsIncompleteEnthalpies) {
+  const auto set = std::make_unique<DataSetTables>();
+  PhasePoints& points = set->PhasePointRows;
+  points.PhasePointCount = 3;
+  points.PhaseEnthalpyFlag = PhaseDataOrigin::kInput;
+  set->PhaseCompositionFlag = PhaseDataOrigin::kInput;
+  set->PhaseCompositionTable.vapour(1, 2) = 0.7;
+  Assign(set->ThxTable.quality, {0, 0.5, 1});
+  Assign(points.LiquidPhaseEnthalpy, {20, 30, 10});
+  Assign(points.VapourPhaseEnthalpy, {kNotGiven, 300, 100});
+
+  PackagePrintControl control;
+  RecordFiles files;
+  PackageState state = {.message_style = MessageStyle::kRecorded};
+  MessageTable table;
+  ErrorWarningCounts counts;
+  const Array<Int, 3> positions = {2, 3, 1};
+  ReorderDataSetPointsAndCheck({control, files, state, {table, counts}}, MissingPhaseValues::kReport, *set, 2,
+                               positions);
+
+  EXPECT_EQ(points.LiquidPhaseEnthalpy(1), 10.0);
+  EXPECT_EQ(set->PhaseCompositionTable.vapour(2, 2), 0.7);
+  EXPECT_EQ(points.PhaseEnthalpyFlag, PhaseDataOrigin::kAbsent);
+  EXPECT_EQ(table.entries(1).code, message::kPhaseEnthalpiesMissing);
+  EXPECT_EQ(table.entries(1).parameters, (MessageParameters{{2, 0, 1}}));
+}
+
+}  // namespace
+}  // namespace plate

@@ -1,0 +1,152 @@
+#include "proppkg/checks/range_check.h"
+
+#include <cmath>
+
+#include "package_case.h"
+#include "proppkg/checks/item_rows.h"
+#include "services/property_item_labels.h"
+
+namespace plate::testing_support {
+namespace {
+
+using ::testing::HasSubstr;
+
+class RangeCheckTest : public PackageCase {
+ protected:
+  RangeCheckTest() {
+    engine_->package.message_style = MessageStyle::kRecorded;
+    BuildPropertyItemLabels(engine_->label_slots);
+  }
+
+  CheckedValue Check(Int line, double value, RangeCheckKind kind = RangeCheckKind::kRequired) {
+    RangeCheck check = ItemRowCheck(line);
+    check.kind = kind;
+    return CheckInputValueRange(package_, print_, {2, 1, line, 8}, check, value);
+  }
+
+  PackagePrintControl print_ = {kListing, kPad, 60, 0, 0, 0, UnitSystemCode::kInternal};
+};
+
+TEST_F(RangeCheckTest, ClassifiesAndStores) {
+  using enum RangeCheckKind;
+  constexpr double kPresetValue = 7.0;
+  const struct {
+    double value;
+    RangeCheckKind kind;
+    CheckResult result;
+    double stored;
+  } cases[] = {
+      {300.0, kRequired, CheckResult::kAccepted, 300.0},
+      {1500.0015, kRequired, CheckResult::kAccepted, 1500.0015},
+      {1500.002, kRequired, CheckResult::kWarning, 1500.002},
+      {5.0, kRequired, CheckResult::kWarning, 5.0},
+      {0.0, kRequired, CheckResult::kError, kPresetValue},
+      {1e16, kOptional, CheckResult::kError, kPresetValue},
+      {NAN, kOptional, CheckResult::kError, kPresetValue},
+      {kNotGiven, kRequired, CheckResult::kError, kNotGiven},
+      {INFINITY, kOptional, CheckResult::kMissing, kNotGiven},
+      {0.0, kPresetNonZero, CheckResult::kMissing, kPresetValue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    counts_ = {};
+    double target = kPresetValue;
+    Check(321, c.value, c.kind).StoreIn(target);
+    EXPECT_EQ(target, c.stored);
+    EXPECT_EQ(counts_,
+              (ErrorWarningCounts{c.result == CheckResult::kError, c.result, c.result == CheckResult::kWarning}));
+  }
+}
+
+TEST_F(RangeCheckTest, ConvertsBeforeItChecks) {
+  print_.ReportUnitSystem = UnitSystemCode::kBritish;
+  EXPECT_NEAR(Check(321, 212.0).value, 373.15, 1e-4);
+  print_.ReportUnitSystem = UnitSystemCode::kBritishAbsolute;
+  EXPECT_NEAR(Check(321, 671.67).value, 373.15, 1e-4);
+}
+
+TEST_F(RangeCheckTest, RecordsThePlaceAndTheViolatedRange) {
+  Check(312, 100.0);
+  constexpr Quantity kDensity = Quantity::kDensity;
+  EXPECT_EQ(Message(1), (MessageParameters{{312, 8, 2, 38}, {100.0, 200.0, 3000.0}, {kDensity, kDensity, kDensity}}));
+  EXPECT_EQ(Printed(kListing), "");
+}
+
+TEST_F(RangeCheckTest, AFloodOfWarningsLeavesLaterErrorsCounted) {
+  for (int i = 0; i < 600; ++i) Check(312, 100.0);
+  package_.log.Error(message::kNoPropertyData);
+  EXPECT_EQ(counts_.warnings, 600);
+  EXPECT_EQ(counts_.errors, 1);
+}
+
+TEST_F(RangeCheckTest, PrintsWhenMessagesAreNotRecorded) {
+  engine_->package.message_style = MessageStyle::kPrinted;
+  Check(313, 100.0);
+  Check(312, kNotGiven);
+  EXPECT_EQ(engine_->messages.count, 0);
+  EXPECT_THAT(Printed(kPad), HasSubstr(" ** WARNING P11 *  Stream 2 item 313.8  :  Str.2 Liq.specific heat : kJ/kg"));
+  EXPECT_THAT(Printed(kPad), HasSubstr("\n Input value ( 0.10000 ) is below expected range (  0.50   /   30.00 )\n"
+                                       " ( Pressure level 1 of this stream )\n"));
+  EXPECT_THAT(Printed(kListing), HasSubstr("\n Input value omitted\n"));
+}
+
+TEST_F(RangeCheckTest, OldStyleNamesTheLineOfEitherLayout) {
+  const struct {
+    OldStyleItem item;
+    Int line, number;
+  } cases[] = {
+      {{OldLineGroup::kStreamHeader, TableLayout::kTabular, 1, 4}, 302, 4},
+      {{OldLineGroup::kStreamHeader, TableLayout::kTabular, 0, 14}, 305, 2},
+      {{OldLineGroup::kComponentHeader, TableLayout::kTabular, 0, 7}, 404, 1},
+      {{OldLineGroup::kInteraction, TableLayout::kTabular, 2, 3}, 441, 3},
+      {{OldLineGroup::kComponentLiquid, TableLayout::kTabular, 9, 8}, 420, 2},
+      {{OldLineGroup::kComponentLiquid, TableLayout::kPerProperty, 9, 8}, 422, 3},
+  };
+  for (const auto& c : cases) {
+    TruncateMessageTable(engine_->messages, 0, counts_);
+    double value = 1.0;
+    EXPECT_EQ(CheckInputValueRangeOldStyle(package_, print_, c.item, {.limits = {1, 2, 3, 4}}, value),
+              CheckResult::kError);
+    EXPECT_EQ(Message(2).integers[0], c.line);
+    EXPECT_EQ(Message(2).integers[1], c.number);
+  }
+}
+
+TEST_F(RangeCheckTest, OldStyleTreatsAForbiddenOptionalValueAsOmitted) {
+  engine_->package.message_style = MessageStyle::kPrinted;
+  double value = 5.0;
+  CheckInputValueRangeOldStyle(package_, print_, {OldLineGroup::kComponentIdealGas, TableLayout::kPerProperty, 7, 2, 3},
+                               {.required = false, .limits = {1, 2, 3, 4}}, value);
+  EXPECT_EQ(value, kNotGiven);
+  EXPECT_EQ(counts_, (ErrorWarningCounts{0, CheckResult::kMissing, 0}));
+  EXPECT_THAT(Printed(kPad), HasSubstr(" ** WARNING P11 ** LINE 432A ITEM 1, IN SET  3  OF COMPONENT DATA:\n"));
+  EXPECT_THAT(Printed(kPad), HasSubstr("INPUT VALUE IS ABOVE PERMITTED RANGE - TREATED AS IF OMITTED"));
+}
+
+TEST(FillMissingItemValues, FollowsTheLawWithinItsLimits) {
+  const struct {
+    FillRule rule;
+    std::vector<double> values, expected;
+  } cases[] = {
+      {{}, {1, kGap, 2, kGap}, {1, 1.5, 2, 2.5}},
+      {{}, {kGap, 3, kGap, kGap}, {3, 3, 3, 3}},
+      {{}, {kGap, 1, 2, kGap}, {0.5, 1, 2, 2.8}},
+      {{}, {-1, kGap, -2, kGap}, {-1, -1.5, -2, -2.5}},
+      {{}, {kGap, -1, -2, kGap}, {-0.5, -1, -2, -2.8}},
+      {{}, {1, 2, kGap, 8}, {1, 2, 5, 8}},
+      {{FillLaw::kLogarithmic, FillFloor::kTwentieth}, {16, kGap, 1, kGap}, {16, 4, 1, 0.25}},
+      {{FillLaw::kGasDensity}, {1, kGap, 2, 2}, {1, (200.0 + 440.0) / 420.0, 2, 2}},
+      {{.floor = FillFloor::kMolecularWeight}, {kGap, 2, 4, 6}, {1.9, 2, 4, 6}},
+      {{.upper_bound = 1.0}, {0.1, 0.5, 0.9, kGap}, {0.1, 0.5, 0.9, 1}},
+  };
+  const Array<bool, 4> all = Filled(true);
+  const Array<double, 4> temperature = {300, 320, 340, 360};
+  for (const auto& c : cases) {
+    std::vector<double> values = c.values;
+    EXPECT_EQ(FillMissingItemValues(all, temperature, c.rule, values), std::ranges::count(c.values, kGap));
+    EXPECT_THAT(values, AllNear(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace plate::testing_support

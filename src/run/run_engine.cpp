@@ -1,4 +1,5 @@
 #include "run/run_engine.h"
+#include "input/case/geometry_input.h"
 
 #include <algorithm>
 
@@ -138,6 +139,8 @@ class Run {
 
   void RunMainCalculation() {
     case_.stage = RunStage::kMainCalculation;
+    RequireUsablePlate(MakeInputContext(engine_, case_.counts));
+    if (log().failed()) return;
     engine_.property_cache.Invalidate();
     case_.counts.last_check = CheckResult::kAccepted;
     if (IsRatingMode(mode())) {

@@ -25,16 +25,16 @@ TEST(PlateDimensions, MustFitEachOther) {
     double value;
     Reports errors;
   } cases[] = {
-      {102, 1, kNotGiven, {}},                  // Area and width stand in for it.
-      {102, 2, kNotGiven, {}},                  // So they do for this one.
-      {102, 6, kNotGiven, {}},                  // The port distance and diameter give the width.
-      {103, 1, kNotGiven, {}},                  // The two distances give the area.
-      {102, 2, 1.20, {}},                       // Just below 0.9 / 0.85 + 0.15.
-      {102, 2, 1.22, {{2, 102, 2, 1}}},         // Too long for its area.
-      {102, 2, 0.62, {{2, 102, 2, 1}}},         // Too short for it.
-      {102, 6, 0.39, {{2, 102, 6, 1}}},         // Narrower than its ports.
+      {102, 1, kNotGiven, {}},                           // Area and width stand in for it.
+      {102, 2, kNotGiven, {}},                           // So they do for this one.
+      {102, 6, kNotGiven, {}},                           // The port distance and diameter give the width.
+      {103, 1, kNotGiven, {}},                           // The two distances give the area.
+      {102, 2, 1.20, {}},                                // Just below 0.9 / 0.85 + 0.15.
+      {102, 2, 1.22, {{2, 102, 2, 1}}},                  // Too long for its area.
+      {102, 2, 0.62, {{2, 102, 2, 1}}},                  // Too short for it.
+      {102, 6, 0.39, {{2, 102, 6, 1}}},                  // Narrower than its ports.
       {102, 5, 0.26, {{2, 102, 5, 1}, {2, 102, 6, 1}}},  // The ports overlap, and overhang the plate.
-      {102, 4, 0.0006, {{2, 102, 4, 1}}},       // No channel between the plates.
+      {102, 4, 0.0006, {{2, 102, 4, 1}}},                // No channel between the plates.
       {102, 4, 0.00061, {}},
       {102, 3, 0.004, {{2, 102, 4, 1}}},
       {102, 3, kNotGiven, {{3, 102, 3, 1}}},
@@ -75,6 +75,34 @@ TEST_F(PlateInput, GeometryTakenAsGivenDrawsNoMessage) {
   EXPECT_EQ(engine->messages.count, 0);
   EXPECT_EQ(geometry.PlateThickness, kNotGiven);
   EXPECT_EQ(geometry.PlateWidth, 0.42);
+}
+
+TEST(PlateTakenAsGiven, IsNotCalculatedWithoutItsEssentials) {
+  const struct {
+    Int line, item;
+    double value;
+    Reports errors;
+  } cases[] = {
+      {102, 6, kNotGiven, {}},           {102, 3, kNotGiven, {{3, 102, 3, 1}}}, {102, 3, 0.6, {{2, 102, 3, 1}}},
+      {102, 3, 0.004, {{2, 102, 4, 1}}}, {102, 4, kNotGiven, {{3, 102, 4, 1}}}, {103, 3, kNotGiven, {{3, 103, 3, 1}}},
+      {104, 4, 2, {{4, 104, 4, 1}}}};
+  for (const auto& change : cases) {
+    InputStage stage;
+    stage.Set(104, 2, 2);
+    stage.Set(change.line, change.item, change.value);
+    stage.Read();
+    RequireUsablePlate(stage.context);
+    EXPECT_EQ(stage.Errors(), change.errors) << change.line << '.' << change.item << " = " << change.value;
+  }
+}
+
+TEST_F(PlateInput, APlateTakenAsGivenNeedsNoAngleBesideItsCurves) {
+  SetLine(104, 1, {2, kNotGiven, 1, 1}, 2);
+  Set(103, 3, kNotGiven);
+  SetLine(710, 1, {100, 1.0, 0.05, kNotGiven, kNotGiven, kNotGiven, 1000, 0.5, 0.02});
+  Read();
+  RequireUsablePlate(context);
+  EXPECT_EQ(Errors(), Reports{});
 }
 
 TEST_F(PlateInput, ADesignReadsOnlyTheWallConductivity) {
@@ -126,7 +154,7 @@ TEST(NamedPlate, PrefersTheWantedAngle) {
     double entry;
     Reports messages;
     Int warnings;
-  } cases[] = {{"P45", 2, {}, 0},    {"P45/60\0"sv, 3, {}, 0}, {"P45/50", 4, {}, 0}, {"P45/70", 5, {}, 0},
+  } cases[] = {{"P45", 2, {}, 0},      {"P45/60\0"sv, 3, {}, 0}, {"P45/50", 4, {}, 0}, {"P45/70", 5, {}, 0},
                {"Q/55", 6, {{39}}, 1}, {"P", 0.25, {{38}}, 1},   {"BAD", 8, {}, 1}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.name);

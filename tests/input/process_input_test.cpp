@@ -29,6 +29,12 @@ TEST_F(ProcessInput, EachAreaNamesItsStream) {
   EXPECT_EQ(sides.HTCMultiplierHS, YesNo::kNo);
 }
 
+TEST_F(ProcessInput, AComponentsShareMayBeZeroButNotNegative) {
+  SetLine(203, 1, {0.0, -0.2, 1.2});
+  Read();
+  EXPECT_EQ(Errors(), (Reports{{2, 203, 2, 1}}));
+}
+
 TEST(RequiredProcessData, IsWhatTheBalanceCannotSupply) {
   const auto errors = [](auto change) {
     InputStage stage;
@@ -43,7 +49,9 @@ TEST(RequiredProcessData, IsWhatTheBalanceCannotSupply) {
   EXPECT_EQ(errors([](InputStage& s) { s.Set(202, 2, no), s.Item(204, 2, 2).value = 310; }), Reports{});
   EXPECT_EQ(errors([](InputStage& s) { s.SetLine(204, 2, {no, 310}); }), Reports{});
   EXPECT_EQ(errors([](InputStage& s) { s.SetLine(204, 2, {no}), s.SetLine(202, 2, {0.5, 0.9}, 3); }), Reports{});
-  EXPECT_EQ(errors([](InputStage& s) { s.SetLine(204, 2, {no}), s.SetLine(202, 2, {1.0, 0.9}, 3); }),
+  EXPECT_EQ(errors([](InputStage& s) {
+              s.SetLine(204, 2, {no}), s.SetLine(202, 2, {1.0, 0.9}, 3);
+            }),
             (Reports{{3, 204, 1, 2}}));
 }
 
@@ -52,10 +60,10 @@ TEST(PressureDrops, DefaultToEachOther) {
     double inlet, allowed, estimated;
     double expected_allowed, expected_estimate, expected_outlet;
     Int message;
-  } cases[] = {{1e6, no, no, 1e5, 1e5, 9e5, 0},  {1e6, no, 2e5, 2e5, 2e5, 8e5, 0},
-               {1e6, 3e5, 2e5, 3e5, 2e5, 8e5, 0}, {1e6, 5e5, no, 5e5, 5e5, 5e5, 1},
-               {1e6, 995e3, no, 995e3, 995e3, 5e3, 2}, {no, 5e4, no, 5e4, 5e4, no, 3},
-               {no, no, no, no, no, no, 3}};
+  } cases[] = {
+      {1e6, no, no, 1e5, 1e5, 9e5, 0},  {1e6, no, 2e5, 2e5, 2e5, 8e5, 0},       {1e6, 3e5, 2e5, 3e5, 2e5, 8e5, 0},
+      {1e6, 5e5, no, 5e5, 5e5, 5e5, 1}, {1e6, 995e3, no, 995e3, 995e3, 5e3, 2}, {no, 5e4, no, 5e4, 5e4, no, 3},
+      {no, no, no, no, no, no, 3}};
   for (const auto& expected : cases) {
     InputStage stage;
     stage.SetLine(204, 1, {expected.inlet, expected.allowed}, 3);

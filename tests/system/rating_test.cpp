@@ -33,6 +33,12 @@ TEST_F(RatingTest, TheExamplesSucceedWithFiniteResultsAndLeaveTheirReports) {
   }
 }
 
+TEST_F(RatingTest, APlateTakenAsGivenIsRatedOnlyWithItsAngle) {
+  const std::string as_given = water_check + "PlateGeometry = 2\n";
+  EXPECT_TRUE(RunCase(as_given).succeeded);
+  EXPECT_FALSE(RunCase(as_given + "ChevronAngleToHorizontal = -\n").succeeded);
+}
+
 TEST_F(RatingTest, DutiesAgreeWithTheSteamTables) {
   EXPECT_NEAR(RunCase(water_check)("TotalHeatExchanged"), 1256e3, 0.003 * 1256e3);
   // 0.5 kg/s from 138 C at 3 bar (2734.7 kJ/kg) to saturated water near 3 bar (561 kJ/kg).

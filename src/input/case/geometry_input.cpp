@@ -59,7 +59,7 @@ constexpr InputCheck Length(const InputPlace& place, const Bands& bands) {
   return Measured(place, Quantity::kSmallLength, bands);
 }
 
-double Radians(double degrees) { return degrees * UnitFactor(UnitSystemCode::kSi, Quantity::kAngle); }
+constexpr double Radians(double degrees) { return degrees * kRadiansPerDegree; }
 
 InputCheck AngleCheck(const InputPlace& place, double least_degrees = 0.0) {
   return Measured(place, Quantity::kAngle, {Radians(least_degrees), Radians(24.0), Radians(70.0), Radians(90.0)});
@@ -272,6 +272,28 @@ void ReadPlateGeometry(const InputContext& context, PrintControl& print, Int pla
   ReadPassArrangement(context);
   if (checked && context.geometry.SymmetryCode == PlateSymmetry::kAsymmetric) ReadSidePitches(context);
   if (control.IncludeNozzDPCalc == YesNo::kYes) ReadNozzles(context);
+}
+
+void RequireUsablePlate(const InputContext& context) {
+  if (context.control.CalcMode == CalculationMode::kDesign) return;
+  const InputReader& reader = context.reader;
+  const ExchangerGeometry& geometry = context.geometry;
+  const bool symmetric = geometry.SymmetryCode == PlateSymmetry::kSymmetric;
+  const bool curves_suffice = symmetric ? context.performance.PerfMethod(1) == PerformanceMethod::kFrictionAndColburn
+                                        : !NeedsChevronAngle(context.performance);
+
+  // Each of these fetches fails, and so names the item to the user.
+  const auto reject = [&](const InputCheck& check) {
+    double unused = kNotGiven;
+    reader.Required(check, unused);
+  };
+  if (!IsValueGiven(geometry.PlateThickness)) reject(Length(kThickness, kThicknessBands));
+  if (geometry.CompressedPlatePitch <= geometry.PlateThickness) {
+    // Side pitches are read only for the rating of a checked plate; elsewhere the plate has to be symmetric.
+    reject(symmetric ? PitchCheck(kPitch, geometry)
+                     : OneOf(PlateSymmetryCheck().place, {Code(PlateSymmetry::kSymmetric)}));
+  }
+  if (!curves_suffice && !IsValueGiven(geometry.ChevronAngle)) reject(AngleCheck(kFirstAngle));
 }
 
 void AverageGivenValues(double first, double second, double& result) {

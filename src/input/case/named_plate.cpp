@@ -73,7 +73,7 @@ PlateDesignation ReadDesignation(std::string_view text, Int start) {
 /// As on a deck, an unknown letter draws a warning and is taken as SI.
 UnitSystemCode ReadUnits(const InputWarningLog& log, const PlateRecord& head) {
   const Int column = head.Column(kUnitsColumn);
-  if (head.text(column) == '5') return UnitSystemCode::kBritishAbsolute;
+  if (head.text(column) == '5') return UnitSystemCode::kBritishAbsolute;  // Not a units letter of a deck.
   const std::optional<UnitSystemCode> units = UnitSystemOfLetter(head.text(column));
   if (!units) WriteInputWarning(log, InputWarningCode::kIncorrectCharacter, kHeadLine, column, head.text);
   return units.value_or(UnitSystemCode::kSi);

@@ -24,9 +24,6 @@ constexpr Bands kExchangerBands{.error_low = 1.0, .warn_low = 1.0, .warn_high = 
 constexpr Bands kChannelBands{.error_low = 1.0, .warn_low = 5.0, .warn_high = 500.0, .error_high = 5000.0};
 constexpr Bands kSharedOutBands{.error_low = 1.0, .warn_low = 5.0, .warn_high = 100.0, .error_high = 5000.0};
 
-/// By port point: the port at the other height at the same end of the pack.
-constexpr Array<Int, 4> kPortOpposite = {4, 3, 2, 1};
-
 InputCheck AnyPort(const InputPlace& place) { return OneOf(place, {1, 2, 3, 4}); }
 
 /// The second stream has one pass or as many as the first, unless the first has only one.
@@ -47,9 +44,9 @@ void LookAtPorts(const InputReader& reader, Int s, CaseControl& control) {
     if (inlet > 1) outlet = OutletPointAfterPasses(inlet, passes);
     return;
   }
-  if (inlet > 0) outlet = kPortOpposite(inlet);
+  if (inlet > 0) outlet = OutletPointAfterPasses(inlet, passes);
   reader.Quiet(AnyPort(OutletPoint(s)), outlet);
-  if (outlet > 0 && inlet == 0) inlet = kPortOpposite(outlet);
+  if (outlet > 0 && inlet == 0) inlet = OutletPointAfterPasses(outlet, passes);
 }
 
 /// Counter-current to the other stream where that is known; else stream 1 enters at the top, stream 2 at the bottom.

@@ -1,6 +1,7 @@
 #include "input/case/process_input.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "input/case/property_range.h"
 #include "input/case/shared_checks.h"
@@ -45,7 +46,9 @@ struct GivenDuty {
   bool outlet_quality = false;
   bool heat_load = false;
 
-  bool FixesHeatLoad() const { return heat_load || (flow && inlet_temperature && (outlet_temperature || outlet_quality)); }
+  bool FixesHeatLoad() const {
+    return heat_load || (flow && inlet_temperature && (outlet_temperature || outlet_quality));
+  }
 };
 
 /// The values of a stream that the heat balance can supply, because some stream fixes the heat load.
@@ -95,7 +98,11 @@ void ReadComposition(const InputContext& context, ProcessArea area, Int n) {
   auto& fractions = context.streams.arComposition(n);
   double sum = 0.0;
   for (Int component = 1; component <= kMaxProcessComponents; ++component) {
-    const InputCheck check{.place = area.Place(203, component), .bands = Between(0.0, 1e15), .label_item = 1};
+    // The tolerance of so wide a band would let negative shares through.
+    const InputCheck check{.place = area.Place(203, component),
+                           .bands = Between(0.0, 1e15),
+                           .label_item = 1,
+                           .must_exceed = -std::numeric_limits<double>::min()};
     fractions(component) = context.reader.WithDefault(check, 0.0);
     sum += fractions(component);
   }

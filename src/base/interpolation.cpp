@@ -43,13 +43,22 @@ void DropDuplicateEnds(Points& p) {
   if (p.last > p.first && std::abs(p.x(p.last) - p.x(p.last - 1)) < kLeastSpacing) --p.last;
 }
 
+/// The outermost interval on one side that has a width, and so a secant to extrapolate along.
+Location EndInterval(const Points& p, Side side) {
+  const bool below = side == Side::kBelow;
+  const Int innermost = below ? p.last - 1 : p.first;
+  Int start = below ? p.first : p.last - 1;
+  while (start != innermost && p.x(start) == p.x(start + 1)) start += below ? 1 : -1;
+  return {start, side};
+}
+
 Location Locate(const Points& p, double query) {
   const auto before = [&p, query](Int i) { return p.relative_span > 0.0 ? query < p.x(i) : query > p.x(i); };
-  if (before(p.first)) return {p.first, Side::kBelow};
+  if (before(p.first)) return EndInterval(p, Side::kBelow);
   for (Int k = p.second; k <= p.last; ++k) {
     if (before(k)) return {k - 1, Side::kInside};
   }
-  return {p.last - 1, Side::kBeyond};
+  return EndInterval(p, Side::kBeyond);
 }
 
 Deviations GivenDeviations(const Points& p, Int i, double secant, bool estimate_at_ends) {

@@ -78,6 +78,16 @@ TEST(InterpolateTable, GivenSlopesAreClampedAndInnerOnesGiveTheEnds) {
   EXPECT_DOUBLE_EQ(At({0, 1, 2}, {0, 1, 4}, kGivenInnerSlopes, -1.0, {99, 2, 99}).slope, (3.0 * 1.0 - 2.0) / 2.0);
 }
 
+TEST(InterpolateTable, ExtrapolatesPastSeveralEndPointsAtOneAbscissa) {
+  const Values x{1, 1, 1, 2, 3, 3, 3};
+  const Values y{0, 2, 2, 4, 6, 6, 9};
+  for (const InterpolationMode mode : {kLinear, kCubic}) {
+    EXPECT_DOUBLE_EQ(At(x, y, mode, 0.0).value, 0.0);
+    EXPECT_DOUBLE_EQ(At(x, y, mode, 3.0).value, 6.0);
+    EXPECT_DOUBLE_EQ(At(x, y, mode, 4.0).value, 8.0);
+  }
+}
+
 TEST(InterpolateTable, DegenerateTables) {
   EXPECT_EQ(At({1, 1}, {5, 6}, kLinear, 9.0).value, 6.0);
   EXPECT_EQ(At({1}, {5}, kGivenSlopes, 3.0, {2}).value, 9.0);

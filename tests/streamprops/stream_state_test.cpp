@@ -167,6 +167,16 @@ TEST_F(StreamStateTest, AnIsothermalLevelBesideAWideOneStillGivesAState) {
   EXPECT_LT(state.quality, 0.84);
 }
 
+TEST_F(StreamStateTest, ACurveThatStartsToCondenseIsothermallyHasAStateAtItsDewTemperature) {
+  DataSetTables& set = AddDataSet(tables, 1, 1e5, PhaseState::kTwoPhase);
+  AddCurvePoint(set, 360.0, 4e5, 0.0);
+  for (const double quality : {0.2, 0.6, 1.0}) AddCurvePoint(set, 373.0, 5e5 + 2e6 * quality, quality);
+  set.TwoPhaseRange = {1, 4, 4};
+  const ThxState state = State(kTemperature, 1e5, 373.0);
+  EXPECT_EQ(state.status, FlashStatus::kDone);
+  EXPECT_NEAR(state.enthalpy, 5e5 + 2e6 * state.quality, 1e-3);
+}
+
 TEST_F(StreamStateTest, ALinkedStreamUsesTheOthersCurvesUnlessItsNumberIsNegative) {
   AddConstantLiquid(tables, 1);
   AddIdealGas(tables, 2);

@@ -183,6 +183,7 @@ class Run {
 };
 
 void CloseRunFiles(Engine& engine) {
+  DiscardEarlierResults(MakeRunFileContext(engine));
   OpenOrCloseUnits(MakeRunFileContext(engine), UnitAction::kClose, kAllUnits);
   OpenOrClosePropertyFiles(engine.files, engine.paths, engine.property_files, PropertyFileAction::kClose,
                            PropertyFiles::kAll);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "platform/native_file.h"
 #include "platform/system_services.h"
 #include "services/monitor.h"
 #include "services/unit_dispatch.h"
@@ -155,6 +156,17 @@ void RequestOutputFile(const RunFileContext& context, FileSlot slot) {
   RunFile& file = context.run.file_table(slot);
   file.requested = true;
   OpenOrCloseUnits(context, UnitAction::kOpen, file.unit);
+}
+
+void DiscardEarlierResults(const RunFileContext& context) {
+  if (!context.run.IsFullRun() || context.run.EnvironmentMode != Environment::kHost) return;
+  for (const OutputFile& output : kOutputFiles) {
+    const bool holds_results = output.slot == FileSlot::BriefOutput || output.slot == FileSlot::GeneralInterfaceFile;
+    if (!holds_results || context.run.file_table(output.slot).opened) continue;
+    const std::string name = RunFileName(context.paths, output.letter);
+    const bool exists = NativeFile::Open(name, FileMode::kRead) != nullptr;
+    if (exists) NativeFile::Open(name, FileMode::kWrite);
+  }
 }
 
 void OpenOrClosePropertyFiles(RecordFiles& files, const RunPaths& paths, PropertyFileUnits& units,

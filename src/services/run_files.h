@@ -34,6 +34,10 @@ void OpenOrCloseUnits(const RunFileContext& context, UnitAction action, Int unit
 /// Marks an output file as wanted by the run and opens it.
 void RequestOutputFile(const RunFileContext& context, FileSlot slot);
 
+/// Empties an earlier run's brief output and interface file where this full run has written none, so that they cannot
+/// be taken for its results. Call it before the files are closed; it creates no file.
+void DiscardEarlierResults(const RunFileContext& context);
+
 /// What OpenOrClosePropertyFiles does.
 enum class PropertyFileAction : Int {
   kCloseBanks = -100,  ///< Closes the selected files, banks included, and goes back to the default bank units.

@@ -130,7 +130,7 @@ TEST_F(ReportFilesTest, AFailedCaseWritesItsBannerAndOnlyTheBlocksOfItsStage) {
   for (const Case& test : {
            Case{check + "LiquidDensity[1,1] = -1 -1 -1 -1 -1", "TITL CONT", "IN PHYSICAL PROPERTIES DATA"},
            Case{check + "OutletTemperature = 285 -", case_blocks, "WHILE CHECKING HEAT LOADS"},
-           Case{ExampleText("water-given-plate") + "AllowablePressureDrop = 0.5 0.5", case_blocks,
+           Case{ExampleText("water-given-plate") + "AllowablePressureDrop = 5 5", case_blocks,
                 "- PASS LAYOUT TOO COMPLEX"},
            // A temperature cross cuts the profiles of both passes short.
            Case{check + "NumberOfPasses = 1 2\nOutletTemperature = 298.15 -", case_blocks + " RES RESP RESP PASS PASS",
@@ -184,12 +184,15 @@ TEST_F(ReportFilesTest, ASecondShorterRunLeavesNothingOfTheFirst) {
     return std::vector{folder.Read(kReport), folder.Read(kBriefOutput), folder.Read(kPropertyListing),
                        folder.Read(kInterfaceFile)};
   };
-  const std::string short_case = ExampleText("water-check") + "LiquidDensity[1,1] = -1 -1 -1 -1 -1";
-  RunCase(short_case);
-  const std::vector<std::string> in_an_empty_folder = files();
-  RunCase(ExampleText("water-simulation"));
-  RunCase(short_case);
-  EXPECT_EQ(files(), in_an_empty_folder);
+  // The first ends in its input and so writes no results at all, the second in its properties.
+  for (const char* fault : {"InletPressure = - -", "LiquidDensity[1,1] = -1 -1 -1 -1 -1"}) {
+    const std::string short_case = ExampleText("water-check") + fault;
+    RunCase(short_case);
+    const std::vector<std::string> on_its_own = files();
+    RunCase(ExampleText("water-simulation"));
+    RunCase(short_case);
+    EXPECT_EQ(files(), on_its_own) << fault;
+  }
 }
 
 }  // namespace

@@ -20,10 +20,15 @@ inline constexpr Int kValueOmitted = 7;
 
 // Input processing, heat load, exchanger and results: 10 to 57 and 128.
 
+/// Error: the ports need too many exchangers in parallel; counted as a warning while another plate gives a design.
+/// The end that needs the largest port (1 inlet, 2 outlet), the limit, the number needed or reached.
+inline constexpr Int kTooManyExchangers = 16;
 /// Error: the numbers of passes or the ports of the two streams do not go together.
 inline constexpr Int kPassArrangementImpossible = 17;
 /// Note: in checking, the hot stream leaves colder than the cold stream.
 inline constexpr Int kOutletTemperaturesCross = 22;
+/// Warning: the port velocity needs several exchangers. Their number, the end (1 inlet, 2 outlet); velocity limit.
+inline constexpr Int kExchangersAddedForPorts = 24;
 /// Warning: an outlet port point was corrected. Stream, new port point.
 inline constexpr Int kOutletPortCorrected = 25;
 /// Warning: the channels of the passes do not add up to the total. Their sum, stream, given total, total used.
@@ -70,6 +75,8 @@ inline constexpr Int kUserCurvesExtrapolated = 45;
 inline constexpr Int kUserFrictionCurveExtrapolated = 46;
 /// Warning: the user's Colburn curve was extrapolated.
 inline constexpr Int kUserColburnCurveExtrapolated = 47;
+/// Warning: a candidate has no channels, which ends the design search. The next design number, the last stored.
+inline constexpr Int kDesignWithoutChannels = 48;
 /// Note: the user's friction and Colburn curves are used.
 inline constexpr Int kUserCurvesInUse = 49;
 /// Note: the user's friction curve is used.

@@ -101,4 +101,15 @@ double NozzlePressureDrop(const RatingContext& rating, Int stream, NozzleEnd end
   return velocity_heads * Square(mass_flux) / (2.0 * StreamDensity(rating.tables, stream, enthalpy, pressure));
 }
 
+void SetNozzleLossesAtEnds(const RatingContext& rating) {
+  if (rating.control.IncludeNozzDPCalc != YesNo::kYes) return;
+  const StreamData& streams = rating.streams;
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    rating.overall.DpNozzInlet(s) =
+        NozzlePressureDrop(rating, s, NozzleEnd::kInlet, streams.arInletEnthalpy(s), streams.arInletPressure(s));
+    rating.overall.DpNozzOutlet(s) =
+        NozzlePressureDrop(rating, s, NozzleEnd::kOutlet, streams.arOutletEnthalpy(s), streams.arOutletPressure(s));
+  }
+}
+
 }  // namespace plate

@@ -34,4 +34,7 @@ double PortPressureDropPerPass(const RatingContext& rating, const Port& port, do
 /// The loss in a nozzle, Pa. A nozzle without an inside diameter, and any nozzle of a design, is given the port's.
 double NozzlePressureDrop(const RatingContext& rating, Int stream, NozzleEnd end, double enthalpy, double pressure);
 
+/// With the nozzle option, sets the losses of all four nozzles at the streams' present inlet and outlet states.
+void SetNozzleLossesAtEnds(const RatingContext& rating);
+
 }  // namespace plate

@@ -6,6 +6,7 @@
 #include "exchanger/correlations/mean_temperature_difference.h"
 #include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/plate_geometry.h"
+#include "exchanger/rating/section_means.h"
 #include "input/pipe_sizes.h"
 #include "streamprops/wall_conductivity.h"
 
@@ -64,16 +65,11 @@ void SetPortVelocities(const SummaryContext& summary, const EndDensities& densit
 }
 
 void AverageSections(const SummaryContext& summary) {
-  const PassResults& passes = summary.passes;
-  const auto mean = [&](auto of_section) {
-    double sum = 0.0;
-    for (Int k = 1; k <= passes.SectionCount; ++k) sum += of_section(k);
-    return sum / Real(passes.SectionCount);
-  };
-  summary.overall.HTCHotSide = mean([&](Int k) { return passes.SectionFilmCoeff(k, 1); });
-  summary.overall.HTCColdSide = mean([&](Int k) { return passes.SectionFilmCoeff(k, 2); });
-  summary.overall.HTCWall = mean([&](Int k) { return passes.SectionWallConductance(k); });
-  summary.overall.RatingRatio = mean([&](Int k) { return passes.SectionAreaRatioInverse(k); });
+  const SectionMeans means = MeansOverSections(summary.passes);
+  summary.overall.HTCHotSide = means.film_coefficient(1);
+  summary.overall.HTCColdSide = means.film_coefficient(2);
+  summary.overall.HTCWall = means.wall_conductance;
+  summary.overall.RatingRatio = means.required_area_ratio;
 }
 
 void SetOverallCoefficients(const SummaryContext& summary) {

@@ -1,14 +1,24 @@
 #include "run/stages/design_stage.h"
 
+#include "exchanger/design/best_design.h"
+#include "exchanger/design/design_search.h"
+#include "report/summary/design_summary.h"
+#include "run/contexts/design.h"
+#include "run/contexts/rating.h"
+
 namespace plate {
 
-// The design search is not part of the engine yet, so a design case fails here and is never summarised.
-void SearchForDesigns(Engine& /*engine*/, CaseProgress& progress) { ++progress.counts.errors; }
+void SearchForDesigns(Engine& engine, CaseProgress& progress) {
+  const MessageLog log{engine.messages, progress.counts};
+  RunDesign(MakeDesignContext(engine), log);
+  if (log.failed()) return;
+  SelectBestDesign(engine.control, engine.geometry, engine.designs, engine.selection);
+  progress.stage = RunStage::kResults;
+}
 
 void SummariseChosenDesign(Engine& engine, CaseProgress& progress) {
-  if (progress.ChosenDesignNumber < 1 || progress.ChosenDesignNumber > engine.designs.NumberOfDesigns) {
-    progress.ChosenDesignNumber = 0;
-  }
+  SummariseDesignResults(MakeSummaryContext(engine), engine.selection, engine.input, progress.ChosenDesignNumber,
+                         {engine.messages, progress.counts});
 }
 
 }  // namespace plate

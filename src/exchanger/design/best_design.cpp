@@ -1,0 +1,127 @@
+#include "exchanger/design/best_design.h"
+
+#include <algorithm>
+
+#include "exchanger/geometry/pass_arrangement.h"
+#include "exchanger/geometry/plate_pack_weight.h"
+
+namespace plate {
+namespace {
+
+constexpr double kLargestFeasiblePenalty = 0.01;
+constexpr Int kNoRisk = 1;
+constexpr Int kMaldistributionRisk = 2;
+
+void FlagMaldistribution(Int design, DesignResults& designs, DesignSelection& selection) {
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const DesignSide side = SideOf(designs, s);
+    const double port_share_limit = side.channels_per_pass(design) == 1 ? 0.45 : 0.3;
+    if (side.port_dp(design) / side.total_dp(design) > port_share_limit) {
+      (s == 1 ? selection.arMaldFlagHot : selection.arMaldFlagCold)(design) = 1;
+    }
+  }
+  const bool flagged = RisksMaldistribution(selection, design, 1) || RisksMaldistribution(selection, design, 2);
+  if (flagged) ++selection.NumberMaldDesigns;
+  designs.arMaldDis(design) = flagged ? kMaldistributionRisk : kNoRisk;
+}
+
+/// The shortfall in area, and half of each excess of pressure drop.
+double Penalty(const DesignResults& designs, Int design) {
+  const auto excess = [](double ratio) { return std::max(ratio - 1.0, 0.0); };
+  return excess(1.0 / designs.arAreaRatio(design)) + 0.5 * excess(designs.arDPFractionHot(design)) +
+         0.5 * excess(designs.arDPFractionCold(design));
+}
+
+bool IsFeasible(const DesignResults& designs, Int design) {
+  return Penalty(designs, design) <= kLargestFeasiblePenalty;
+}
+
+/// Where some design is free of the risk, one that has it displaces no other feasible design, however small it is.
+bool Displaces(const DesignResults& designs, bool all_flagged, Int design, Int choice) {
+  const bool smaller = designs.arTotalArea(design) < designs.arTotalArea(choice);
+  if (all_flagged) return smaller;
+  return designs.arMaldDis(design) == kNoRisk && (smaller || designs.arMaldDis(choice) != kNoRisk);
+}
+
+Int BestDesign(const DesignResults& designs, const DesignSelection& selection) {
+  const Int count = StoredDesignCount(designs);
+  Int best_feasible = 0;
+  Int least_penalty = 1;
+  for (Int d = 1; d <= count; ++d) {
+    if (!IsFeasible(designs, d)) {
+      if (Penalty(designs, d) < Penalty(designs, least_penalty)) least_penalty = d;
+    } else if (best_feasible == 0 || Displaces(designs, selection.NumberMaldDesigns == count, d, best_feasible)) {
+      best_feasible = d;
+    }
+  }
+  return best_feasible != 0 ? best_feasible : least_penalty;
+}
+
+double FlowAreaRatio(const DesignResults& designs, Int type) {
+  return designs.TypeWidth(type) * (designs.TypePitch(type) - designs.DesignPlateThickness) /
+         (3.14159 * Square(designs.TypePortDiam(type)) * 0.25);
+}
+
+/// A stream condenses from the top and boils from the bottom; 0 when it may enter anywhere.
+Int NaturalInlet(PhaseClass phases) {
+  if (phases == PhaseClass::kCondensing) return 1;
+  return phases == PhaseClass::kEvaporating ? 4 : 0;
+}
+
+void SetPortPoints(const CaseControl& control, Int design, DesignResults& designs) {
+  Int inlet_1 = NaturalInlet(control.PhaseChangeClass(1));
+  Int inlet_2 = NaturalInlet(control.PhaseChangeClass(2));
+  if (inlet_1 == 0) inlet_1 = inlet_2 == 0 ? 1 : 5 - inlet_2;
+  if (inlet_2 == 0) inlet_2 = 5 - inlet_1;
+
+  const Int passes_1 = designs.arNumberPassHot(design);
+  if (passes_1 > 1 && inlet_1 == 4) inlet_1 = 3;
+  const Int outlet_1 = OutletPointAfterPasses(inlet_1, passes_1);
+  if (passes_1 > 1) inlet_2 = outlet_1;
+
+  designs.arInletPortPointHot(design) = inlet_1;
+  designs.arInletPortPointCold(design) = inlet_2;
+  designs.arOutletPortPointHot(design) = outlet_1;
+  designs.arOutletPortPointCold(design) = OutletPointAfterPasses(inlet_2, designs.arNumberPassCold(design));
+}
+
+/// The two overall coefficients are not copied, and the plate-type columns go by the design's number, not its type's.
+void CopyEntry(Int from, Int to, DesignResults& designs, DesignSelection& selection) {
+  const auto copy = [&](auto&... columns) { ((columns(to) = columns(from)), ...); };
+  copy(designs.arPlateType, designs.arVelocityLimited, designs.arDesignDisplayNumber, designs.arNumberExchangers,
+       designs.arMaldDis, designs.arCorrectionFactor, designs.arAreaRatio, designs.arHoldUpVolume, designs.arTotalArea,
+       designs.ProgramMode);
+  copy(designs.arHorizDist, designs.arVertDist, designs.arPortDiam, designs.arPitch, designs.arPlateWidth,
+       designs.arPlateArea, designs.arChevAngle);
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const DesignSide side = SideOf(designs, s);
+    copy(side.passes, side.channels_per_pass, side.channels, side.inlet_port_point, side.outlet_port_point,
+         side.port_dp, side.plate_dp, side.total_dp, side.dp_fraction, side.film_coefficient, side.residence_time,
+         side.channel_velocity, side.shear_stress);
+  }
+  copy(selection.arWeight, selection.arMaldFlagHot, selection.arMaldFlagCold);
+  copy(designs.TypeHorizDist, designs.TypeVertDist, designs.TypePortDiam, designs.TypePitch, designs.TypeWidth,
+       designs.TypeArea, designs.TypeChevAngle, selection.TypeFlowAreaRatio);
+}
+
+}  // namespace
+
+void SelectBestDesign(const CaseControl& control, const ExchangerGeometry& geometry, DesignResults& designs,
+                      DesignSelection& selection) {
+  const Int count = StoredDesignCount(designs);
+  selection.NumberMaldDesigns = 0;
+  for (Int d = 1; d <= count; ++d) {
+    FlagMaldistribution(d, designs, selection);
+    designs.arTotalArea(d) = Real(designs.arNumberExchangers(d) * ThermalPlatesOfDesign(designs, d)) *
+                             designs.TypeArea(designs.arPlateType(d));
+    designs.ProgramMode(d) = Code(control.CalcMode);
+    selection.arWeight(d) = PlatePackWeight(control, geometry, designs, d);
+    SetPortPoints(control, d, designs);
+  }
+  for (Int t = 1; t <= StoredPlateTypeCount(designs); ++t) selection.TypeFlowAreaRatio(t) = FlowAreaRatio(designs, t);
+
+  selection.ChosenDesign = BestDesign(designs, selection);
+  CopyEntry(selection.ChosenDesign, count + 2, designs, selection);
+}
+
+}  // namespace plate

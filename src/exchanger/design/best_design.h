@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/case_control.h"
+#include "data/design_results.h"
+#include "data/design_selection.h"
+#include "data/exchanger_geometry.h"
+
+namespace plate {
+
+/// Chooses the feasible design of least area, preferring those that do not risk maldistribution, or else the design
+/// that falls least short. Completes every design with its area, weight and ports, and copies the chosen one two
+/// entries past the last.
+void SelectBestDesign(const CaseControl& control, const ExchangerGeometry& geometry, DesignResults& designs,
+                      DesignSelection& selection);
+
+}  // namespace plate

@@ -1,0 +1,91 @@
+#include "exchanger/design/candidate_evaluation.h"
+
+#include "exchanger/design/five_point_estimate.h"
+#include "exchanger/design/trial_rating.h"
+#include "exchanger/geometry/pass_arrangement.h"
+#include "exchanger/geometry/plate_geometry.h"
+#include "exchanger/rating/section_means.h"
+#include "services/message_log.h"
+
+namespace plate {
+namespace {
+
+/// The hot stream enters at the top. Two streams of several passes each run through the pack against each other.
+void SetPortPoints(CaseControl& control, const StreamData& streams) {
+  const Int hot = streams.arInletTemperature(1) < streams.arInletTemperature(2) ? 2 : 1;
+  const auto& passes = control.NumberOfPasses;
+  auto& inlet = control.InletPortPoint;
+  auto& outlet = control.OutletPortPoint;
+  const bool opposed = passes(1) == passes(2) && passes(1) > 1;
+  if (opposed && passes(1) == 2) {
+    inlet = {1, 2};
+    outlet = {2, 1};
+    return;
+  }
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const Int other = OtherStream(s);
+    inlet(s) = s == hot ? 1 : 4;
+    // Stream 1 goes by the ports that stream 2 had in the candidate before.
+    if (opposed && inlet(other) != 0) inlet(s) = OutletPointAfterPasses(inlet(other), passes(s));
+    if (opposed && outlet(other) != 0) inlet(s) = outlet(other);
+    outlet(s) = OutletPointAfterPasses(inlet(s), passes(s));
+  }
+}
+
+void LoadCandidate(const DesignContext& design) {
+  design.control.ExchangerNumber = TruncateToInt(design.work.DesignExchangers);
+  design.geometry.HydraulicDiameterOnSide.fill(design.geometry.HydraulicDiameter);
+  design.geometry.PitchOnSide.fill(design.geometry.CompressedPlatePitch);
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const CandidateSide& side = design.work.DesignCandidate(s);
+    SetEqualPasses(design.control, s, TruncateToInt(side.passes), TruncateToInt(side.channels_per_pass));
+  }
+  SetPortPoints(design.control, design.streams);
+}
+
+/// The area ratio is that of the dirty coefficient: the rating knows no fouling margin.
+void TakeRatedResults(const DesignContext& design) {
+  const SectionMeans means = MeansOverSections(design.passes);
+  CandidateOverall& overall = design.work.DesignOverall;
+  overall.area_ratio = 1.0 / means.required_area_ratio;
+  overall.clean_coefficient =
+      1.0 / (1.0 / means.film_coefficient(1) + 1.0 / means.film_coefficient(2) + 1.0 / means.wall_conductance);
+  overall.dirty_coefficient = 1.0 / (1.0 / overall.clean_coefficient + TotalFouling(design.walls));
+  overall.design_coefficient = overall.dirty_coefficient / (1.0 + design.streams.FoulingMargin / 100.0);
+
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    CandidateSideEvaluation& side = design.work.DesignEvaluation(s);
+    side.area_ratio = overall.area_ratio;
+    side.film_coefficient = means.film_coefficient(s);
+    side.fouled_film_coefficient = 1.0 / (1.0 / side.film_coefficient + design.walls.arFoulResistance(s));
+    side.plate_dp = design.overall.DPPlateTotal(s);
+    side.port_dp = design.overall.DPPortTotal(s);
+    side.friction_gradient = 2.0 * design.walls.arWallStress(s) / ChannelGap(design.geometry, s);
+  }
+}
+
+}  // namespace
+
+void EvaluateDesignCandidate(const DesignContext& design, EvaluationOption option, MessageTable& messages) {
+  if (option == EvaluationOption::kRating) {
+    RateDesignCandidate(design, messages);
+  } else if (option != EvaluationOption::kNone) {
+    EstimateDesignThermals(design);
+  }
+}
+
+void RateDesignCandidate(const DesignContext& design, MessageTable& messages) {
+  const SavedOutletStates outlets(design.streams);
+  const Int messages_before = messages.count;
+  ErrorWarningCounts own_counts;
+  LoadCandidate(design);
+  if (TryRating(design, design.input, {messages, own_counts})) {
+    TakeRatedResults(design);
+  } else {
+    EstimateDesignThermals(design);
+  }
+  TruncateMessageTable(messages, messages_before, own_counts);
+  outlets.RestoreTo(design.streams);
+}
+
+}  // namespace plate

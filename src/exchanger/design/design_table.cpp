@@ -1,0 +1,134 @@
+#include "exchanger/design/design_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/unit_table.h"
+
+namespace plate {
+namespace {
+
+bool IsOfType(const ExchangerGeometry& plate, const DesignResults& designs, Int type) {
+  return std::abs(plate.ChevronAngle - designs.TypeChevAngle(type)) <= kRadiansPerDegree &&
+         std::abs(plate.PortDiameter - designs.TypePortDiam(type)) <= 0.001 &&
+         std::abs(plate.AreaOfPlate - designs.TypeArea(type)) <= 0.0001;
+}
+
+void WritePlateType(const ExchangerGeometry& plate, Int type, DesignResults& designs) {
+  designs.TypeHorizDist(type) = plate.HorizontalPortCentreDistance;
+  designs.TypeVertDist(type) = plate.VerticalPortCentreDistance;
+  designs.TypePitch(type) = plate.CompressedPlatePitch;
+  designs.TypePortDiam(type) = plate.PortDiameter;
+  designs.TypeWidth(type) = plate.PlateWidth;
+  designs.TypeArea(type) = plate.AreaOfPlate;
+  designs.TypeChevAngle(type) = plate.ChevronAngle;
+  designs.DesignPlateThickness = plate.PlateThickness;
+}
+
+/// Volume of a stream's channels in all exchangers, m3.
+double HoldUp(const ExchangerGeometry& plate, const Candidate& candidate, Int stream) {
+  return plate.ChannelVolume * Real(candidate.Channels(stream)) * candidate.exchangers;
+}
+
+void WriteOverall(const DesignContext& design, const Candidate& candidate, Int slot) {
+  DesignResults& designs = design.designs;
+  designs.arDesignDisplayNumber(slot) = slot;
+  designs.arNumberExchangers(slot) = RoundToInt(candidate.exchangers);
+  designs.arVelocityLimited(slot) = candidate.velocity_limited ? 1 : 0;
+  designs.DesignLmtd = candidate.mean_difference.lmtd;
+  designs.arCorrectionFactor(slot) = candidate.mean_difference.correction;
+  designs.arAreaRatio(slot) = candidate.AreaRatio();
+  designs.arUDirty(slot) = candidate.overall.dirty_coefficient;
+  designs.arUDesign(slot) = candidate.overall.design_coefficient;
+  designs.arHoldUpVolume(slot) = HoldUp(design.geometry, candidate, 1);
+}
+
+void WriteSide(const DesignContext& design, const Candidate& candidate, const FlowLimits& limits, Int stream,
+               Int slot) {
+  const ExchangerGeometry& plate = design.geometry;
+  const CandidateSideEvaluation& found = candidate.sides(stream);
+  const double mass_flow = design.streams.arMassFlowRate(stream);
+  const DesignSide side = SideOf(design.designs, stream);
+  side.passes(slot) = candidate.passes(stream);
+  side.channels_per_pass(slot) = candidate.channels_per_pass(stream);
+  side.channels(slot) = candidate.Channels(stream);
+  side.film_coefficient(slot) = found.film_coefficient;
+  side.port_dp(slot) = found.port_dp;
+  side.plate_dp(slot) = found.plate_dp;
+  side.total_dp(slot) =
+      found.plate_dp + found.port_dp + design.overall.DpNozzInlet(stream) + design.overall.DpNozzOutlet(stream);
+  side.dp_fraction(slot) = side.total_dp(slot) / design.streams.arMaxDP(stream);
+  side.residence_time(slot) = HoldUp(plate, candidate, stream) * limits.mean_density(stream) / mass_flow;
+  side.channel_velocity(slot) = mass_flow / (limits.smallest_density(stream) * plate.ChannelFlowArea *
+                                             Real(candidate.channels_per_pass(stream)) * candidate.exchangers);
+  const PhaseClass phases = design.control.PhaseChangeClass(stream);
+  if (phases == PhaseClass::kLiquid || phases == PhaseClass::kVapour) {
+    side.shear_stress(slot) = found.friction_gradient * (plate.CompressedPlatePitch - plate.PlateThickness) / 2.0;
+  }
+}
+
+}  // namespace
+
+DesignTable::DesignTable(const DesignContext& design) : design_(design) {
+  design.designs.NumberOfDesigns = 0;
+  design.designs.NumberOfPlateTypes = 0;
+  design.designs.arPlateType.fill(0);
+}
+
+void DesignTable::Store(const Candidate& candidate, const FlowLimits& limits) {
+  const Int plates = candidate.Channels(1) + candidate.Channels(2) - 1;
+  const Int slot = TakeSlot(candidate.exchangers * Real(plates) * design_.geometry.AreaOfPlate);
+  if (slot == 0) return;
+  design_.designs.arPlateType(slot) = TakePlateType();
+  WriteOverall(design_, candidate, slot);
+  for (Int s = 1; s <= kStreamCount; ++s) WriteSide(design_, candidate, limits, s, slot);
+  last_slot_ = slot;
+}
+
+void DesignTable::CopyPlateDimensions() const {
+  DesignResults& designs = design_.designs;
+  for (Int d = 1; d <= designs.NumberOfDesigns; ++d) {
+    const Int type = designs.arPlateType(d);
+    designs.arHorizDist(d) = designs.TypeHorizDist(type);
+    designs.arVertDist(d) = designs.TypeVertDist(type);
+    designs.arPitch(d) = designs.TypePitch(type);
+    designs.arPortDiam(d) = designs.TypePortDiam(type);
+    designs.arPlateWidth(d) = designs.TypeWidth(type);
+    designs.arPlateArea(d) = designs.TypeArea(type);
+    designs.arChevAngle(d) = designs.TypeChevAngle(type);
+  }
+}
+
+/// 0 when the table is full of smaller designs.
+Int DesignTable::TakeSlot(double area) {
+  DesignResults& designs = design_.designs;
+  Int slot = 0;
+  if (designs.NumberOfDesigns < kMaxDesigns) {
+    slot = ++designs.NumberOfDesigns;
+  } else {
+    slot = std::ranges::max_element(CandidateArea) - CandidateArea.begin() + 1;
+    if (area > CandidateArea(slot)) return 0;
+    --PlateTypeUse(designs.arPlateType(slot));
+  }
+  CandidateArea(slot) = area;
+  return slot;
+}
+
+/// The search never comes back to a plate, so only the last type can be that of the plate in hand.
+Int DesignTable::TakePlateType() {
+  DesignResults& designs = design_.designs;
+  if (last_type_ == 0 || !IsOfType(design_.geometry, designs, last_type_)) {
+    ++designs.NumberOfPlateTypes;
+    last_type_ = designs.NumberOfPlateTypes <= kMaxPlateTypes ? designs.NumberOfPlateTypes : FreePlateType();
+    WritePlateType(design_.geometry, last_type_, designs);
+  }
+  ++PlateTypeUse(last_type_);
+  return last_type_;
+}
+
+Int DesignTable::FreePlateType() const {
+  static_assert(kMaxPlateTypes >= kMaxDesigns, "The other designs must leave a type unused.");
+  return std::ranges::find(PlateTypeUse, 0) - PlateTypeUse.begin() + 1;
+}
+
+}  // namespace plate

@@ -78,6 +78,7 @@ ThxState SaturatedState(const DataSetTables& lower, const DataSetTables& upper, 
 
   ThxState state{{at.temperature.*end, at.enthalpy.*end, lower.ThxTable.quality(point)}};
   const double upper_quality = upper.ThxTable.quality(upper.TwoPhaseRange.*index);
+  // Well above the lower level, a saturated state that holds vapour takes the smaller share of the upper one.
   if (state.quality - upper_quality > 0.01 && at.shift > 0.5) state.quality = upper_quality;
   state.dT_dh = lower.TwoPhaseSlopeRows.dT_dh(point);
   state.dx_dh = lower.TwoPhaseSlopeRows.dx_dh(point);
@@ -359,13 +360,6 @@ ThxState FlashTwoPhase(const DataSetTables& lower, const DataSetTables& upper, c
   }
   return AcrossLevels(lower, upper, level.pressure, request,
                       [&](const DataSetTables& set) { return OnTwoPhaseLevel(set, at, request); });
-}
-
-/// The stream whose curves answer for `stream`.
-Int StreamWithCurves(const PropertyPackageTables& tables, Int stream) {
-  if (!tables.stream.HasIndex(stream)) return std::abs(stream);
-  const TableLink& link = tables.stream(stream).StreamTableLinks;
-  return link.TableLinkFlag != 0 && link.TableLinkStream > 0 ? link.TableLinkStream : stream;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "data/property_package_tables.h"
@@ -35,6 +36,13 @@ inline LevelRequest ReadLevelRequest(double signed_pressure, const DataSetTables
   if (signed_pressure > kNoPressure) return {signed_pressure, first_set.PressureDependenceCode};
   if (signed_pressure <= -kNoPressure) return {-signed_pressure, PressureDependence::kEstimated};
   return {signed_pressure, PressureDependence::kIgnored};
+}
+
+/// The stream whose curves answer for `stream`: the one it is linked to, unless its number is negative.
+inline Int StreamWithCurves(const PropertyPackageTables& tables, Int stream) {
+  if (!tables.stream.HasIndex(stream)) return std::abs(stream);
+  const TableLink& link = tables.stream(stream).StreamTableLinks;
+  return link.TableLinkFlag != 0 && link.TableLinkStream > 0 ? link.TableLinkStream : stream;
 }
 
 /// The first and last data set of a stream; empty for a stream that has none or does not exist.

@@ -10,8 +10,6 @@
 namespace plate {
 namespace {
 
-constexpr double kTraceLiquid = 1e-6;
-
 /// Which of a data set's tables a look-up reads.
 enum class Table { kLiquid, kSecondLiquid, kVapour };
 
@@ -119,8 +117,9 @@ PropertyLookUp GetStreamProperties(const PropertyPackageTables& tables, Int stre
   }
 
   // A vapour's cubic gives the slope of the specific heat along with its value.
-  if (table == Table::kVapour && interpolation != InterpolationMode::kLinear)
+  if (table == Table::kVapour && interpolation != InterpolationMode::kLinear) {
     wanted.surface_tension = wanted.specific_heat;
+  }
   KeepWanted(wanted, result);
   return result;
 }

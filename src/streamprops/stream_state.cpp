@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kTemperatureTolerance = 0.01;  // K
 constexpr int kMaxRefinements = 10;
+constexpr double kLeastSlope = 1e-6;  // K kg/J; keeps the step finite on an isothermal phase change.
 
 /// Cubic flashes of one stream at one pressure.
 struct Isobar {
@@ -46,7 +47,7 @@ ThxState MatchTemperature(const Isobar& isobar, double temperature, double first
   EnthalpyBounds bounds = RegionBounds(isobar, state.quality);
   double slope = state.dT_dh;
   for (int step = 0; step < kMaxRefinements; ++step) {
-    double enthalpy = state.enthalpy + (temperature - state.temperature) / std::max(1e-6, slope);
+    double enthalpy = state.enthalpy + (temperature - state.temperature) / std::max(kLeastSlope, slope);
     if (enthalpy > bounds.upper) enthalpy = (enthalpy + bounds.upper) / 2.0;
     if (enthalpy < bounds.lower) enthalpy = (enthalpy + bounds.lower) / 2.0;
 

@@ -111,6 +111,16 @@ TEST_F(StreamStateRecordTest, PhaseEnthalpiesAtTheEndsAndTheTemperatureOfALiquid
   EXPECT_NEAR(phases.liquid_temperature, 343.15, 1e-3);
 }
 
+TEST_F(StreamStateRecordTest, ABracketWithoutPhasePointsFallsBackOnTheFirstLevel) {
+  AddWaterAndSteam(tables, 1, kWaterAt1Bar);
+  AddConstantLiquid(tables, 1, kPlainWater, 3e5).PhasePointRows.PhasePointPressure = 3e5;
+  AddConstantLiquid(tables, 1, kPlainWater, 5e5).PhasePointRows.PhasePointPressure = 5e5;
+  AddWaterAndSteam(tables, 1, kWaterAt10Bar);
+  Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 4e5, 330.0);
+  EXPECT_NEAR(record.phases.liquid_enthalpy, 417.5e3 - 4215.0 * (372.76 - 330.0), 1e-3);
+  EXPECT_EQ(record.phases.liquid_molecular_weight, 18.015);
+}
+
 TEST_F(StreamStateRecordTest, AStreamWithoutTablesGivesAnEmptyRecord) {
   Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 1e5, 300.0);
   EXPECT_EQ(record.liquid.density, kNotGiven);
@@ -157,10 +167,13 @@ TEST_F(StreamStateRecordTest, ATabulatedStreamAnswersFromItsComponentList) {
   EXPECT_EQ(shares.water, 0.25);
   EXPECT_EQ(shares.non_condensable, 0.75);
   EXPECT_DOUBLE_EQ(shares.weight_per_non_condensable, 35.0);
-  const ComponentColumn weights = GetStreamComponentColumn(*store, 1, ComponentItem::kMolecularWeight);
+  const ComponentColumn weights = GetStreamComponentColumn(*store, 1, ComponentListColumn::kMolecularWeight);
   EXPECT_EQ(weights.values(2), 29.0);
   EXPECT_FALSE(weights.incomplete);
-  EXPECT_TRUE(GetStreamComponentColumn(*store, 1, ComponentItem::kCriticalPressure).incomplete);
+  EXPECT_EQ(GetStreamComponentColumn(*store, 1, ComponentListColumn::kMassFraction).values(2), 0.75);
+  EXPECT_EQ(GetStreamComponentColumn(*store, 1, ComponentListColumn::kCondensability).values(2), 1.0);
+  EXPECT_TRUE(
+      GetStreamComponentColumn(*store, 1, ComponentListColumn{Code(ComponentItem::kCriticalPressure)}).incomplete);
 }
 
 }  // namespace

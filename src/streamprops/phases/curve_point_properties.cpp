@@ -8,7 +8,7 @@
 namespace plate {
 namespace {
 
-constexpr double kTraceLiquid = 1e-6;
+constexpr double kMatchTolerance = 0.001;  // K
 
 /// The table point nearest to a temperature, the first of equals; a poor match is noted in `status`.
 Int NearestPoint(const PhaseRows& table, Int count, double temperature, CurvePointStatus& status) {
@@ -17,7 +17,7 @@ Int NearestPoint(const PhaseRows& table, Int count, double temperature, CurvePoi
   for (Int point = 2; point <= count; ++point) {
     if (distance(point) < distance(nearest)) nearest = point;
   }
-  if (distance(nearest) > 0.001) status = CurvePointStatus::kNearestPointUsed;
+  if (distance(nearest) > kMatchTolerance) status = CurvePointStatus::kNearestPointUsed;
   return nearest;
 }
 
@@ -29,8 +29,9 @@ CurvePointProperties VapourAtCurvePoint(const DataSetTables& set, Int point) {
   CurvePointStatus status = CurvePointStatus::kDone;
   const Int nearest = NearestPoint(table, count, set.ThxTable.temperature(point), status);
   PhaseProperties vapour = VapourAtPoint(table, nearest);
-  if (count > 1)
+  if (count > 1) {
     vapour.surface_tension = SpecificHeatSlope(table, nearest, nearest == count ? nearest - 1 : nearest + 1);
+  }
   return {vapour, set.ThxTable.quality(point), status};
 }
 

@@ -9,6 +9,9 @@
 
 namespace plate {
 
+/// A liquid phase that makes up less of the stream than this, by mass, is absent.
+inline constexpr double kTraceLiquid = 1e-6;
+
 /// One of two liquid phases.
 struct LiquidShare {
   PhaseProperties properties;

@@ -9,6 +9,12 @@ namespace plate {
 namespace {
 
 constexpr double kLeastTemperatureStep = 0.001;  // K
+constexpr double kNominalLiquidDensity = 300.0;  // kg/m3, for a set without a liquid table.
+constexpr double kLeastSurfaceTension = 0.0001;  // N/m
+
+// Extrapolated properties stay above these shares of their smaller end value.
+constexpr double kFloorShare = 0.5;
+constexpr double kSteepFloorShare = 0.05;  // For the viscosity and surface tension of a liquid.
 
 /// A place on the interval of a table that ends at point `end`, at most a hundred of its widths outside it.
 struct LinearPosition {
@@ -55,8 +61,8 @@ PhaseProperties CurvedLiquid(const LiquidRows& table, Int count, const PropertyQ
 double DensityOffset(const DataSetTables& set, double temperature) {
   const VapourRows& table = set.VapourPropertyTable;
   if (!(temperature < table.temperature(1))) return 0.0;
-  const double liquid =
-      set.LiquidPointCount > 0 ? SmallerEnd(set.LiquidPropertyTable.density, set.LiquidPointCount) : 300.0;
+  const double liquid = set.LiquidPointCount > 0 ? SmallerEnd(set.LiquidPropertyTable.density, set.LiquidPointCount)
+                                                 : kNominalLiquidDensity;
   const double limit = std::max(liquid, 1.1 * table.density(1));
   return table.temperature(1) * table.density(1) / (limit - table.density(1));
 }
@@ -89,13 +95,12 @@ PhaseProperties CurvedVapour(const VapourRows& table, Int count, const PropertyQ
   return vapour;
 }
 
-/// Keeps extrapolated properties positive: at least half their smaller end value, the viscosity `viscosity_share` of
-/// it.
+/// Keeps extrapolated properties positive.
 void ApplyFloors(const PhaseRows& table, Int count, double viscosity_share, PhaseProperties& phase) {
-  phase.density = std::max(phase.density, 0.5 * SmallerEnd(table.density, count));
-  phase.specific_heat = std::max(phase.specific_heat, 0.5 * SmallerEnd(table.specific_heat, count));
+  phase.density = std::max(phase.density, kFloorShare * SmallerEnd(table.density, count));
+  phase.specific_heat = std::max(phase.specific_heat, kFloorShare * SmallerEnd(table.specific_heat, count));
   phase.viscosity = std::max(phase.viscosity, viscosity_share * SmallerEnd(table.viscosity, count));
-  phase.conductivity = std::max(phase.conductivity, 0.5 * SmallerEnd(table.conductivity, count));
+  phase.conductivity = std::max(phase.conductivity, kFloorShare * SmallerEnd(table.conductivity, count));
 }
 
 }  // namespace
@@ -118,8 +123,9 @@ PhaseProperties InterpolateLiquidTable(const LiquidRows& table, Int count, const
   if (count == 1) return LiquidAtPoint(table, 1);
   PhaseProperties liquid = query.interpolation == InterpolationMode::kLinear ? LinearLiquid(table, count, query)
                                                                              : CurvedLiquid(table, count, query);
-  ApplyFloors(table, count, 0.05, liquid);
-  liquid.surface_tension = std::max({liquid.surface_tension, 0.0001, 0.05 * SmallerEnd(table.surface_tension, count)});
+  ApplyFloors(table, count, kSteepFloorShare, liquid);
+  liquid.surface_tension = std::max(
+      {liquid.surface_tension, kLeastSurfaceTension, kSteepFloorShare * SmallerEnd(table.surface_tension, count)});
   return liquid;
 }
 
@@ -132,7 +138,7 @@ PhaseProperties InterpolateVapourTable(const DataSetTables& set, const PropertyQ
   } else {
     vapour = query.interpolation == InterpolationMode::kLinear ? LinearVapour(set, query)
                                                                : CurvedVapour(table, set.VapourPointCount, query);
-    ApplyFloors(table, set.VapourPointCount, 0.5, vapour);
+    ApplyFloors(table, set.VapourPointCount, kFloorShare, vapour);
   }
   if (query.pressure > kNoPressure) vapour.density *= query.pressure / set.DataSetPressure;
   return vapour;

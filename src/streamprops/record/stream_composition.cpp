@@ -94,18 +94,27 @@ ComponentShares QueryStreamComposition(const PropertyPackageTables& tables, cons
   return tally.shares();
 }
 
-ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentItem item) {
+ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentListColumn which) {
+  using enum ComponentListColumn;
   if (!store.stream.HasIndex(stream)) return {};
   const StoredStream& listed = store.stream(stream);
-  ComponentColumn column{.incomplete =
-                             listed.StreamComponentItemCounts(Code(item)) != listed.CompositionComponentCount};
-  if (item == ComponentItem::kFraction) {
+  const Int count = listed.CompositionComponentCount;
+  ComponentColumn column;
+  if (which == kCondensability) {
+    for (Int j = 1; j <= count; ++j) column.values(j) = Real(Code(listed.ComponentCondensableFlag(j)));
+    return column;
+  }
+
+  const Int item = which == kMassFraction ? Code(ComponentItem::kFraction) : Code(which);
+  column.incomplete = listed.StreamComponentItemCounts(item) != count;
+  if (which == kMassFraction) {
+    column.values = listed.StreamMassFractions;
+  } else if (which == kMoleFraction) {
     column.values = listed.StreamMoleFractions;
-  } else if (item == ComponentItem::kMolecularWeight) {
+  } else if (which == kMolecularWeight) {
     column.values = listed.ComponentMolecularWeight;
   } else if (const Int slot = ComponentDataSlotOf(store, listed); store.ComponentDataSlots.HasIndex(slot)) {
-    for (Int j = 1; j <= listed.CompositionComponentCount; ++j)
-      column.values(j) = store.ComponentDataSlots(slot, j, Code(item));
+    for (Int j = 1; j <= count; ++j) column.values(j) = store.ComponentDataSlots(slot, j, item);
   }
   return column;
 }

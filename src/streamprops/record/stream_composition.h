@@ -41,13 +41,21 @@ std::optional<ComponentShares> SumStreamComponentFractions(const DataSetStore& s
 ComponentShares QueryStreamComposition(const PropertyPackageTables& tables, const DataSetStore& store, Int stream,
                                        CompositionBasis basis);
 
+/// What to read of a component list. Any other number is that of a ComponentItem.
+enum class ComponentListColumn : Int {
+  kCondensability = 0,
+  kMassFraction = 1,  ///< Normalised.
+  kMolecularWeight = 2,
+  kMoleFraction = 7,  ///< Normalised.
+};
+
 /// One item of all the components in a tabulated stream's list.
 struct ComponentColumn {
   CompositionRow values = Filled(kNotGiven);
   bool incomplete = false;  ///< Whether some components do not give the item.
 };
 
-/// Reads an item of a stream's component list; the fractions are the normalised ones by mole.
-ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentItem item);
+/// Reads a column of a stream's component list.
+ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentListColumn which);
 
 }  // namespace plate

@@ -174,11 +174,7 @@ IndexRange PointsWithinRows(Int first, Int last) {
 
 std::optional<StoreLevelBracket> FindStoreLevelBracket(const PropertyPackageTables& tables, const DataSetStore& store,
                                                        Int stream, double pressure) {
-  Int owner = std::abs(stream);
-  if (tables.stream.HasIndex(stream)) {
-    const TableLink& link = tables.stream(stream).StreamTableLinks;
-    if (link.TableLinkFlag != 0 && link.TableLinkStream > 0) owner = link.TableLinkStream;
-  }
+  const Int owner = StreamWithCurves(tables, stream);
   if (!store.stream.HasIndex(owner)) return std::nullopt;
   const StoredStream& stored = store.stream(owner);
   const IndexRange sets{stored.StreamFirstSet, stored.StreamLastSet};

@@ -68,8 +68,9 @@ void ReadNumbers(const std::string& text, const Key& key, const Line& line, Host
   std::istringstream words(WithoutComment(text));
   int count = 0;
   for (std::string word; words >> word; ++count) {
-    if (count == line.size)
+    if (count == line.size) {
       throw std::invalid_argument(line.label + " holds at most " + std::to_string(line.size) + " value(s)");
+    }
     values.Set(key.name, line.first + count, ParseElement(word));
   }
   if (count == 0) throw std::invalid_argument(line.label + " has no value; write - for an empty one");

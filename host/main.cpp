@@ -48,6 +48,9 @@ constexpr int kSucceeded = 0;
 constexpr int kCaseFailed = 1;
 constexpr int kBadUsage = 2;
 
+/// What arVelkaMsgs begins with after an exception in the engine.
+constexpr double kRunBrokeOff = 39.0;
+
 struct Options {
   std::string command;
   std::string file;
@@ -113,10 +116,15 @@ class Host {
     engine_.Execute();
     HostValues results(ResultKeys());
     engine_.TransferResults(results.scalars(), results.arrays());
-    if (!monitor_.run_succeeded()) std::cout << "# THE CASE FAILED. These values are only what it had reached.\n";
+    const bool broke_off = results.Number("arVelkaMsgs") == kRunBrokeOff;
+    const bool succeeded = monitor_.run_succeeded() && !broke_off;
+    if (!succeeded) std::cout << "# THE CASE FAILED. These values are only what it had reached.\n";
     WriteValues(std::cout, results);
-    if (monitor_.run_closed()) std::cerr << "report files (FNAME.QVL, V, P and F) go to " << ReportFolder() << '\n';
-    return monitor_.run_succeeded() ? kSucceeded : kCaseFailed;
+    if (broke_off) std::cerr << "plate-host: the run broke off inside the engine\n";
+    std::cerr << (monitor_.run_closed() ? "report files (FNAME.QVL, V, P and F) go to "
+                                        : "the listing (FNAME.QVL) goes to ")
+              << ReportFolder() << '\n';
+    return succeeded ? kSucceeded : kCaseFailed;
   }
 
   int Import(const std::string& deck) {

@@ -44,6 +44,22 @@ std::optional<RunCounts> RunContained(RunType type, const RunControlVector& cont
   }
 }
 
+/// A run writes its defaults among the inputs, where the next run takes them as given. They can hide the very error
+/// that was found, so a case with errors gets its inputs back as they were, and fails again.
+class FaultyCaseRestorer {
+ public:
+  explicit FaultyCaseRestorer(Engine& engine) : engine_(engine), given_(engine.input) {}
+  FaultyCaseRestorer(const FaultyCaseRestorer&) = delete;
+  FaultyCaseRestorer& operator=(const FaultyCaseRestorer&) = delete;
+  ~FaultyCaseRestorer() {
+    if (engine_.messages.error_count > 0) engine_.input = given_;
+  }
+
+ private:
+  Engine& engine_;
+  const InputValues given_;
+};
+
 /// Moves all inputs but the property curves.
 void TransferInputs(ScalarMap* scalars, ArrayMap* arrays, Transfer transfer) {
   const EngineBlockRegistry blocks = Blocks();
@@ -71,6 +87,7 @@ bool CPlateEngine::TransferData(ScalarMap* scalars, ArrayMap* arrays) {
 }
 
 bool CPlateEngine::CheckData(ScalarMap* scalars, ArrayMap* arrays) {
+  const FaultyCaseRestorer restorer(TheEngine());
   const std::optional<RunCounts> run =
       RunContained(RunType::kCheckOrImport, {.InputSource = CaseSource::kTransfer, .StopPoint = StopAfter::kInput});
   if (!run || !run->succeeded()) return false;
@@ -80,6 +97,7 @@ bool CPlateEngine::CheckData(ScalarMap* scalars, ArrayMap* arrays) {
 }
 
 void CPlateEngine::Execute() {
+  const FaultyCaseRestorer restorer(TheEngine());
   if (!RunContained(RunType::kFullRun, {.InputSource = CaseSource::kTransfer})) {
     Blocks().host_status->arVelkaMsgs(1) = Code(HostMessageClass::kException);
   }

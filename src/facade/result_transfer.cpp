@@ -310,8 +310,9 @@ void TransferResultArrays(ArrayMap& map, const EngineBlockRegistry& blocks) {
   Send(map, "DPPassPlateCold", ColumnOf(blocks.passes->section_plate_dp, 2));
   Send(map, "DPPassPortHot", ColumnOf(blocks.passes->section_port_dp, 1));
   Send(map, "DPPassPortCold", ColumnOf(blocks.passes->section_port_dp, 2));
-  for (Int pass = 1; pass <= kMaxPasses; ++pass)
+  for (Int pass = 1; pass <= kMaxPasses; ++pass) {
     Send(map, kChannelsInPass(pass), blocks.control->ChannelsPerPass(pass));
+  }
 }
 
 }  // namespace plate

@@ -26,7 +26,8 @@ PackageIdentity SetProgramIdentity(ProgramIdentity& identity) {
 
 FixedText<17> FormatRunDate(const DateTime& now) {
   constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
-  const std::string_view month = Columns(kMonths, 3 * now.month - 2, 3 * now.month);
+  const Int last_letter = Int{3} * now.month;
+  const std::string_view month = Columns(kMonths, last_letter - 2, last_letter);
   return {FormatRecord("I2.2,'-',A3,'-',I4.4,1X,I2.2,':',I2.2", now.day, month, now.year, now.hour, now.minute)};
 }
 

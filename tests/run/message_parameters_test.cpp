@@ -22,6 +22,7 @@ TEST(MessageParameters, RealsAreConvertedRoundedAndLabelled) {
       {293.15, 1, 3, "20.0 deg C"},
       {293.15, 1, 4, "293.15 deg K"},
       {373.15, 1, 2, "212.0 deg F"},
+      {373.15, 1, 5, "671.67 deg R"},
       {10.0, 2, 2, "18.0 deg F"},
       {1.25e6, 8, 1, "12.50 bar"},
       {101325.0, 8, 2, "14.696 psia"},

@@ -68,6 +68,24 @@ TEST_F(EngineInterfaceTest, ACheckBeforeTheRunChangesNoResult) {
   EXPECT_EQ(TextOf(checked.results), TextOf(unchecked.results));
 }
 
+TEST_F(EngineInterfaceTest, TheDefaultsOfAnEarlierRunHideNoInputError) {
+  for (const char* fault : {"NumberOfPasses = 2 2\nNumberOfChannelsInPass1 = 7",
+                            "IncludeNozzDPCalc = 1\nNozActIDCS = 0.1\nNozWallThkCS = 2"}) {
+    inputs = InputsOf(ExampleText("water-check") + fault);
+    ASSERT_TRUE(TransferAndCheck());
+    EXPECT_FALSE(Execute(engine).succeeded) << fault;
+    EXPECT_FALSE(Execute(engine).succeeded) << fault;
+  }
+}
+
+TEST_F(EngineInterfaceTest, ASecondRunOfOneTransferGivesTheSameResults) {
+  for (const char* name : {"water-check", "steam-condenser", "water-boiler"}) {
+    Outcome first = RunCase(ExampleText(name));
+    Outcome second = Execute(engine);
+    EXPECT_EQ(TextOf(second.results), TextOf(first.results)) << name;
+  }
+}
+
 TEST_F(EngineInterfaceTest, AnExceptionIsContainedAndLeavesNoFileOpen) {
   engine.TransferData(inputs.scalars(), inputs.arrays());
   const auto files_before = OpenFileCount();

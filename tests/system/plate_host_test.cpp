@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "support/host_case.h"
 #include "support/scratch_folder.h"
@@ -55,6 +56,14 @@ TEST_F(PlateHostTest, ACheckNamesTheInputsAtFault) {
   EXPECT_THAT(output, HasSubstr("InletTemperature = 5000 293.15"));
 }
 
+TEST_F(PlateHostTest, ACheckFailsOnErrorsThatMarkNoInput) {
+  for (const auto& [fault, message] : {std::pair{"PlatePerfAnalMethod = 1\nEnhancementRe = 100\nEnhancementFrictionFactor = 1\nEnhancementColburnJ = 0.05", "message 52 "},
+                                       {"NumberOfPasses = 2 2\nNumberOfChannelsInPass1 = 7", "message 123 "}}) {
+    EXPECT_EQ(Shell("$host check " + Variant(fault)), 1) << fault;
+    EXPECT_THAT(errors, HasSubstr(message));
+  }
+}
+
 TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {
   EXPECT_EQ(Shell("$host run --out " + folder.Path("new") + " examples/water-check.case"), 0);
   EXPECT_THAT(errors, HasSubstr("status QV9"));
@@ -65,6 +74,8 @@ TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {
   EXPECT_THAT(errors, HasSubstr("message 30 category 3"));
   EXPECT_THAT(output, testing::StartsWith("# THE CASE FAILED"));
   EXPECT_EQ(Shell("$host run " + Variant("NumberOfCurves = 6 1")), 1);
+  EXPECT_EQ(Shell("$host run " + Variant("InletPressure = - -")), 1);
+  EXPECT_THAT(errors, HasSubstr("FNAME.QVL"));
 }
 
 TEST_F(PlateHostTest, AMalformedCaseIsRefusedWithItsLine) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/array.h"
 #include "base/record_format.h"
 #include "data/item_labels.h"
 #include "services/property_item_labels.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Int kCodeHeldAsReal = -1;
 constexpr std::string_view kCodeCharacters = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ   ";
+/// By unit system. The unit table has no labels for the absolute scales, and calls the Metric degree a kelvin.
+constexpr Array<char, 6> kTemperatureLetters = {'C', 'F', 'C', 'K', 'R', 'K'};
 constexpr std::size_t kLongestText = 20;
 constexpr std::size_t kLongestZeroRun = 7;
 
@@ -53,7 +56,7 @@ std::string ValueField(double value, Quantity quantity) {
 
 std::string LabelText(Quantity quantity, UnitSystemCode system) {
   std::string label(Trim(UnitLabel(system, quantity)));
-  if (IsTemperature(quantity) && system >= UnitSystemCode::kMetric) label.back() = IsAbsolute(system) ? 'K' : 'C';
+  if (IsTemperature(quantity)) label.back() = kTemperatureLetters(Code(system));
   return label;
 }
 

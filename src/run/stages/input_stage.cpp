@@ -118,8 +118,9 @@ void CompletePortPoints(const InputValues& input, CaseControl& control, const Me
     const Int passes = control.NumberOfPasses(s);
     Int& inlet = control.InletPortPoint(s);
     Int& outlet = control.OutletPortPoint(s);
-    if (inlet == kNoPort)
+    if (inlet == kNoPort) {
       inlet = outlet == kNoPort ? DefaultInletPoint(input, control, s) : PortPairsFor(passes)(outlet);
+    }
     if (outlet == kNoPort) outlet = PortPairsFor(passes)(inlet);
     if (!PassesConnect(passes, inlet, outlet)) {
       log.Error(message::kPortPointsInconsistent, {.integers = {inlet, outlet, s}});

@@ -109,8 +109,39 @@ TEST_F(ReportFilesTest, InterfaceFileOfARatingHoldsTheHostsResults) {
   }
 }
 
+TEST_F(ReportFilesTest, InterfaceFileOfADesignHoldsTheHostsResults) {
+  const std::string design = ExampleText("water-design");
+  for (const std::string& text :
+       {design, design + "OptItemNum = 2", design + "DesignCalcMethod = 1", ExampleText("water-given-plate")}) {
+    SCOPED_TRACE(text.substr(text.rfind('\n')));
+    Outcome run = RunCase(text);
+    ASSERT_TRUE(run.succeeded);
+    const auto blocks = Blocks();
+    const InterfaceBlock index = FindBlock(blocks, "INDE");
+    const double designs = index(2);
+    ASSERT_EQ(NamesOf(blocks), kCaseBlocks + (" RES DESI INDE" + Repeated(" PLAT0", index(3))) +
+                                   Repeated(" GEOM0", designs) + Repeated(" RES0", designs));
+    EXPECT_EQ(run("NumberOfDesigns"), designs > 10 ? designs + 2 : designs);
+    ExpectPlatePack(blocks, run);
+
+    const InterfaceBlock res = FindBlock(blocks, "RES");
+    ExpectOverallResults(res, run);
+    EXPECT_EQ(res(2), InputsOf(text).Number("OptItemNum").value_or(FindBlock(blocks, "CONT")(11)));
+    EXPECT_EQ(res(2), FindBlock(blocks, "GEOM")(2));
+    EXPECT_THAT(folder.Read(kBriefOutput), ContainsRegex("\\( ?" + std::to_string(std::lround(res(2))) + "\\) FOR JOB"));
+    EXPECT_THAT(res(19), ToSixDigits(run("DPPortTotal", 1)));
+    EXPECT_THAT(res(32), ToSixDigits(run("DPPlateTotal", 2)));
+    for (int number = 1; number <= designs; ++number) {
+      EXPECT_THAT(FindBlock(blocks, "GEOM0", number)(5), ToSixDigits(run("arTotalArea", number)));
+      EXPECT_THAT(FindBlock(blocks, "GEOM0", number)(7), ToSixDigits(run("arWeight", number)));
+      EXPECT_THAT(FindBlock(blocks, "RES0", number)(20), ToSixDigits(run("arPlateDPHot", number)));
+      EXPECT_THAT(FindBlock(blocks, "RES0", number)(31), ToSixDigits(run("arPortDpCold", number)));
+    }
+  }
+}
+
 TEST_F(ReportFilesTest, PrintedExamplesHaveNoOverflowingOrUndefinedField) {
-  for (const char* example : {"water-check", "water-simulation", "steam-condenser", "water-boiler"}) {
+  for (const char* example : {"water-check", "water-simulation", "steam-condenser", "water-boiler", "water-design", "water-given-plate"}) {
     RunCase(ExampleText(example));
     for (const char* file : {kReport, kBriefOutput, kPropertyListing, kInterfaceFile}) {
       // Headings begin with three asterisks, and the rules between messages have many more than any field.
@@ -130,7 +161,8 @@ TEST_F(ReportFilesTest, AFailedCaseWritesItsBannerAndOnlyTheBlocksOfItsStage) {
   for (const Case& test : {
            Case{check + "LiquidDensity[1,1] = -1 -1 -1 -1 -1", "TITL CONT", "IN PHYSICAL PROPERTIES DATA"},
            Case{check + "OutletTemperature = 285 -", case_blocks, "WHILE CHECKING HEAT LOADS"},
-           Case{ExampleText("water-given-plate") + "AllowablePressureDrop = 5 5", case_blocks,
+           // No allowed number of exchangers passes this flow.
+           Case{ExampleText("water-given-plate") + "FlowRate = 900 1500\nAllowablePressureDrop = 5 5", case_blocks,
                 "- PASS LAYOUT TOO COMPLEX"},
            // A temperature cross cuts the profiles of both passes short.
            Case{check + "NumberOfPasses = 1 2\nOutletTemperature = 298.15 -", case_blocks + " RES RESP RESP PASS PASS",

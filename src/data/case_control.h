@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/array.h"
 #include "base/numeric.h"
 #include "data/unit_table.h"
@@ -93,6 +95,11 @@ struct CaseControl {
   YesNo IncludeNozzDPCalc = YesNo::kUnset;
   /// How the design search judges a candidate.
   DesignMethod DesignCalcMethod = DesignMethod::kUnset;
+
+  /// The smaller of the two streams' pass counts.
+  Int FewerPasses() const { return std::min(NumberOfPasses(1), NumberOfPasses(2)); }
+  /// The larger of the two streams' pass counts.
+  Int MorePasses() const { return std::max(NumberOfPasses(1), NumberOfPasses(2)); }
 };
 
 }  // namespace plate

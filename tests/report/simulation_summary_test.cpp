@@ -81,6 +81,16 @@ TEST_F(SimulationSummary, ASimulationReportsTheDutyThatItFound) {
   EXPECT_NEAR(results.arAreaRatio2(kDirtyBasis), 1.0045, 0.0052);
 }
 
+TEST_F(SimulationSummary, AnOutletAHairPastThePinchLeavesTheLogMeansNotGiven) {
+  FillWithWater();
+  streams.FlowArrangementCode = FlowArrangement::kCounterCurrent;
+  Simulate(kDuty);
+  streams.arOutletTemperature(1) = streams.arInletTemperature(2) - 1e-5;
+  Summarise();
+  EXPECT_EQ(overall.OverallLmtd, kNotGiven);
+  EXPECT_EQ(results.ExchLMTD, kNotGiven);
+}
+
 TEST_F(SimulationSummary, ChannelGroupsAreReportedAsThePassesThatTheyMakeUp) {
   FillWithWater();
   Route({1, 1}, {2, 4});

@@ -88,9 +88,10 @@ void SetMeanTemperatureDifferences(const SummaryContext& summary) {
   const auto& passes = summary.control.NumberOfPasses;
   const EndTemperatures temperatures{streams.arInletTemperature(1), streams.arInletTemperature(2),
                                      streams.arOutletTemperature(1), streams.arOutletTemperature(2)};
-  overall.OverallLmtd =
-      ComputeLmtdAndCorrection(temperatures, std::min(passes(1), passes(2)), PassArrangementCode(passes(1), passes(2)))
-          .lmtd;
+  const double lmtd =
+      ComputeLmtdAndCorrection(temperatures, summary.control.FewerPasses(), PassArrangementCode(passes(1), passes(2))).lmtd;
+  // A simulation that ends at the pinch may leave the temperatures crossed by a hair, and then there is no log mean.
+  overall.OverallLmtd = std::isfinite(lmtd) ? lmtd : kNotGiven;
 }
 
 void SummarisePressureDrops(const SummaryContext& summary, Int design) {

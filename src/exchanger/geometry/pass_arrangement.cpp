@@ -10,13 +10,14 @@ namespace {
 
 /// Unequal numbers of passes can only be arranged when one stream has a single pass.
 bool PassCountsFit(const CaseControl& control) {
-  const auto [fewer, more] = std::minmax(control.NumberOfPasses(1), control.NumberOfPasses(2));
+  const Int fewer = control.FewerPasses();
+  const Int more = control.MorePasses();
   return fewer >= 1 && more <= kMaxSections && (fewer == more || fewer == 1);
 }
 
 /// Two multi-pass streams must run through the pack together or against each other.
 bool PortsFit(const CaseControl& control) {
-  if (control.NumberOfPasses(1) == 1 || control.NumberOfPasses(2) == 1) return true;
+  if (control.FewerPasses() == 1) return true;
   const Int inlet = control.InletPortPoint(1);
   return inlet == control.InletPortPoint(2) || inlet == control.OutletPortPoint(2);
 }
@@ -146,7 +147,7 @@ void SetUpPassArrangement(const RatingContext& rating, const MessageLog& log) {
   }
   LimitChannelDifference(control, log);
 
-  passes.SectionCount = std::max(control.NumberOfPasses(1), control.NumberOfPasses(2));
+  passes.SectionCount = control.MorePasses();
   ClearSections(rating);
   SetFlowDirections(control, passes);
   SetSectionChannels(control, passes);

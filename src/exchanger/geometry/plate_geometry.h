@@ -15,6 +15,9 @@ inline double ChannelGap(const ExchangerGeometry& plate, Int stream) {
   return plate.PitchOnSide(stream) - plate.PlateThickness;
 }
 
+/// Whether a channel's cross-section is large enough for a velocity in it to mean something.
+inline bool HasChannelFlowArea(const ExchangerGeometry& plate) { return plate.ChannelFlowArea > 1e-6; }
+
 /// Shear stress, Pa, that a frictional gradient, Pa/m, puts on the walls of a stream's channels.
 inline double WallShearStress(const ExchangerGeometry& plate, Int stream, double friction_gradient) {
   return friction_gradient * ChannelGap(plate, stream) * 0.5;

@@ -1,6 +1,5 @@
 #include "exchanger/rating/distribution_control.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,9 +12,8 @@ namespace {
 constexpr Int kMaxBalancingSteps = 30;
 constexpr double kPortShareLimit = 0.3;
 constexpr double kPortShareLimitOfUFlow = 0.45;  // Both ports at one end of the pack: their losses partly cancel.
-
-Int FewerPasses(const CaseControl& control) { return std::min(control.NumberOfPasses(1), control.NumberOfPasses(2)); }
-Int MorePasses(const CaseControl& control) { return std::max(control.NumberOfPasses(1), control.NumberOfPasses(2)); }
+constexpr double kNegligibleLoss = 0.1;          // Pa
+constexpr double kDoubtfulQualityChange = 0.01;
 
 /// The flow can only be distributed from a uniform rating that went well.
 void DropDistributionAfterTrouble(const CaseControl& control, RatingState& state, const MessageLog& log) {
@@ -30,7 +28,7 @@ bool WarnOfPortShare(const PassResults& passes, const Port& port, double port_lo
   const double plate_loss = std::abs(passes.PassEndStates(kTopEnd, port.section, port.stream).EndPressure -
                                      passes.PassEndStates(kBottomEnd, port.section, port.stream).EndPressure);
   const double total = port_losses + plate_loss;
-  const double share = total > 0.1 ? port_losses / total : 0.0;
+  const double share = total > kNegligibleLoss ? port_losses / total : 0.0;
   if (!(share > limit)) return false;
   log.Warning(message::kPortShareHigh, {.integers = {port.section, port.stream}, .reals = {100.0 * share}});
   return true;
@@ -71,8 +69,9 @@ void CheckPressures(const RatingContext& rating, RatingState& state, const Messa
 
   state.distribution = FlowDistribution::kOn;
   FlowDistribution& option = rating.control.FlowDistributionCalcs;
-  if (option == FlowDistribution::kAutomatic && FewerPasses(rating.control) == 1)
+  if (option == FlowDistribution::kAutomatic && rating.control.FewerPasses() == 1) {
     option = FlowDistribution::kSwitchedOn;
+  }
   log.Warning(message::kFlowDistributionSwitchedOn);
 }
 
@@ -82,9 +81,10 @@ bool DistributionApplies(const RatingContext& rating, const MessageLog& log) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     if (passes(s) > 1) log.Warning(message::kFlowDistributionWithPasses, {.integers = {s}});
   }
-  if (FewerPasses(rating.control) > 1) return false;
+  if (rating.control.FewerPasses() > 1) return false;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    if (passes(s) < 3 && std::abs(rating.streams.arQualityIn(s) - rating.streams.arQualityOut(s)) > 0.01) {
+    if (passes(s) < 3 &&
+        std::abs(rating.streams.arQualityIn(s) - rating.streams.arQualityOut(s)) > kDoubtfulQualityChange) {
       log.Warning(message::kFlowDistributionWithPhaseChange, {.integers = {s}});
     }
   }
@@ -98,11 +98,12 @@ void SaveUniformResults(const RatingContext& rating) {
   sections.UniformOutletTemperature = rating.streams.arOutletTemperature;
   sections.UniformOutletEnthalpy = rating.streams.arOutletEnthalpy;
   sections.UniformOutletQuality = rating.streams.arQualityOut;
-  for (Int k = 1; k <= rating.passes.SectionCount; ++k)
+  for (Int k = 1; k <= rating.passes.SectionCount; ++k) {
     sections.UniformFlowFraction(k) = sections.SectionFlowFraction(k);
+  }
 
   double overall_ratio = 0.0;
-  for (Int k = 1; k <= MorePasses(rating.control); ++k) {
+  for (Int k = 1; k <= rating.control.MorePasses(); ++k) {
     const double ratio = rating.passes.SectionAreaRatioInverse(k);
     sections.UniformSectionAreaRatio(k) = 1.0 / ratio;
     overall_ratio += sections.SectionDutyFraction(k) * ratio;
@@ -123,7 +124,7 @@ bool PrepareNextDistributionRound(const RatingContext& rating, RatingState& stat
     SubdivideSectionsForFlowDistribution(rating, state.cumulative_duty);
     SaveUniformResults(rating);
     // Three or more passes need no subdivision, so the uniform round has already rated the parallel sections.
-    if (MorePasses(rating.control) > 2) state.distribution_round = 1;
+    if (rating.control.MorePasses() > 2) state.distribution_round = 1;
   }
   if (state.distribution_round > 0) {
     state.unbalanced =

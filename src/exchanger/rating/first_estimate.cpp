@@ -10,6 +10,8 @@
 namespace plate {
 namespace {
 
+constexpr double kAssumedLossShare = 0.2;  // Of the inlet pressure, for a stream without an estimate.
+
 /// The section that stands for the whole exchanger: of unequal passes, one in counter-current flow.
 Int SetUpSection(const RatingContext& rating) {
   const bool unequal = rating.control.NumberOfPasses(1) != rating.control.NumberOfPasses(2);
@@ -19,8 +21,9 @@ Int SetUpSection(const RatingContext& rating) {
 
 void EstimateOutletPressure(StreamData& streams, Int stream) {
   if (IsValueGiven(streams.arOutletPressure(stream))) return;
-  if (!IsValueGiven(streams.arEstimatedDP(stream)))
-    streams.arEstimatedDP(stream) = 0.2 * streams.arInletPressure(stream);
+  if (!IsValueGiven(streams.arEstimatedDP(stream))) {
+    streams.arEstimatedDP(stream) = kAssumedLossShare * streams.arInletPressure(stream);
+  }
   streams.arOutletPressure(stream) = streams.arInletPressure(stream) - streams.arEstimatedDP(stream);
 }
 
@@ -97,7 +100,7 @@ void MakeFirstEstimate(const RatingContext& rating, RatingState& state) {
     state.pinched(1) = SolvePassDuty(rating, whole_flows, state.floors) == DutyStatus::kCross;
   } else {
     const Integration whole = IntegratePass(rating, whole_flows, IntegrationMode::kSetUp);
-    const bool in_series = rating.control.NumberOfPasses(1) > 1 && rating.control.NumberOfPasses(2) > 1;
+    const bool in_series = rating.control.FewerPasses() > 1;
     if (in_series && whole.sound && !whole.crossed() && whole.area_ratio > 0.0) ShareDutyByArea(rating, section, state);
   }
 

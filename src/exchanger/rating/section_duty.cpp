@@ -68,12 +68,13 @@ DutyStatus SolvePassDuty(const RatingContext& rating, const SectionFlows& flows,
   DutyBracket bracket{.upper = LargestDutyWithoutCross(rating, flows)};
   double duty = FirstDuty(rating.passes, flows.section, bracket.upper);
   double last_ratio_without_cross = kCrossAreaRatio;
-  for (int trial = 0; trial < kMaxIntegrations; ++trial) {
+  for (int trial = 1; trial <= kMaxIntegrations; ++trial) {
     floors = floors_at_start;
     SetOutletStates(rating, flows, duty, floors);
     const Integration result = IntegratePass(rating, flows, IntegrationMode::kChecking);
     if (!result.sound) break;
     if (std::abs(result.area_ratio - kTargetAreaRatio) < kAreaRatioTolerance) return DutyStatus::kConverged;
+    if (trial == kMaxIntegrations) break;
 
     if (!result.crossed()) {
       last_ratio_without_cross = result.area_ratio;

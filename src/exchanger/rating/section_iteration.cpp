@@ -16,6 +16,9 @@ constexpr double kDamping = 0.25;
 constexpr double kSettled = 1e-5;         // Change of a duty share, and relative width of the duty bracket.
 constexpr double kPinchDifference = 0.1;  // K
 
+/// A check that needs more than this many times its area never counts as converged.
+constexpr double kLargestCheckedRatio = 10.1;
+
 /// The area ratios of one integration of every section.
 struct Sweep {
   PerSection ratios{};
@@ -134,7 +137,7 @@ class DutySearch {
 
 bool RatiosAgree(const Sweep& sweep, bool simulating) {
   if (simulating) return sweep.smallest > 0.99 && sweep.largest < 1.0001;
-  return sweep.smallest / sweep.largest > 0.99 && sweep.smallest < 10.1;
+  return sweep.smallest / sweep.largest > 0.99 && sweep.smallest < kLargestCheckedRatio;
 }
 
 /// Integrates all sections and shares the duty out again until their area ratios agree; true when they come to.
@@ -161,8 +164,7 @@ bool IterateDutyShares(const RatingContext& rating, RatingState& state) {
 
 /// Whether each section's inlet states follow from the sections before it alone.
 bool CanMarch(const CaseControl& control) {
-  return control.NumberOfPasses(1) == 1 || control.NumberOfPasses(2) == 1 ||
-         control.InletPortPoint(1) == control.InletPortPoint(2);
+  return control.FewerPasses() == 1 || control.InletPortPoint(1) == control.InletPortPoint(2);
 }
 
 /// Solves one section after another along the multi-pass stream; true when each has a solution.

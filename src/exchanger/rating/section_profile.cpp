@@ -58,7 +58,7 @@ void RecordSide(const RatingContext& rating, const PointPosition& position, cons
   out.void_fraction(j, k) = local.void_fraction;
   out.shear_stress(j, k) = WallShearStress(rating.geometry, state.stream, local.friction_gradient);
 
-  const bool has_channel = rating.geometry.ChannelFlowArea > 1e-6;
+  const bool has_channel = HasChannelFlowArea(rating.geometry);
   const bool liquid = has_channel && HasLiquid(state.quality);
   const bool vapour = has_channel && HasVapour(state.quality);
   const PhasesAt phases{rating.tables, state.stream, state.temperature, state.pressure};

@@ -27,7 +27,7 @@ class SimulationReport {
         out_(out),
         units_(report.control.OutputUnits, AbsoluteBritishScale::kKelvin),
         section_count_(report.passes.SectionCount),
-        most_passes_(std::max(report.control.NumberOfPasses(1), report.control.NumberOfPasses(2))) {}
+        most_passes_(report.control.MorePasses()) {}
 
   void Write() const {
     out_.Announce(kNewPage);

@@ -4,6 +4,7 @@
 
 #include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/pass_arrangement.h"
+#include "exchanger/geometry/plate_geometry.h"
 #include "exchanger/geometry/plate_pack_weight.h"
 #include "report/summary/stream_ends.h"
 #include "report/summary/summary_steps.h"
@@ -28,7 +29,7 @@ void SetSize(const SummaryContext& summary) {
 void SetChannelVelocities(const SummaryContext& summary, const EndDensities& densities) {
   const CaseControl& control = summary.control;
   const double channel_area = summary.geometry.ChannelFlowArea;
-  if (!(channel_area > 1e-6)) return;
+  if (!HasChannelFlowArea(summary.geometry)) return;
   for (Int s = 1; s <= kStreamCount; ++s) {
     const Int channels_per_pass = control.TotalNumberChannels(s) / control.NumberOfPasses(s);
     summary.streams.arMaxPlateVel(s) =

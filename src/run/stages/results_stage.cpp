@@ -1,7 +1,5 @@
 #include "run/stages/results_stage.h"
 
-#include <algorithm>
-
 #include "report/interface/interface_file.h"
 #include "report/print/print_sections.h"
 #include "report/summary/cost_estimate.h"
@@ -61,8 +59,7 @@ void ReportRating(Engine& engine, CaseProgress& progress) {
   EstimateCost(engine.geometry, engine.overall, engine.designs);
   WriteSimulationResults(report, engine.print);
   if (engine.output_flags.pass_details) {
-    WritePassDetails(report, engine.print,
-                     std::max(engine.control.NumberOfPasses(1), engine.control.NumberOfPasses(2)));
+    WritePassDetails(report, engine.print, engine.control.MorePasses());
   }
 }
 

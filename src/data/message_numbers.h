@@ -165,6 +165,8 @@ inline constexpr Int kMixedPhaseLevels = 825;
 inline constexpr Int kSaturationPointsReversed = 826;
 /// Note: heat loads were converted to specific enthalpies. Data set, stream.
 inline constexpr Int kHeatLoadConverted = 827;
+/// Warning: a data set repeats the pressure of the one before and is ignored. Stream; pressure.
+inline constexpr Int kRepeatedPressureLevel = 828;
 /// Note: a point was made the bubble or dew point. Stream; pressure, old temperature, quality step, new temperature.
 inline constexpr Int kPointMovedToPhaseBoundary = 829;
 /// Error: any other error of the package. P-number and its two references; its two values.
@@ -178,6 +180,10 @@ inline constexpr Int kNel40PointFailed = 833;
 inline constexpr Int kEquilibriumPointFailed = 834;
 /// Note: the package ended because of errors.
 inline constexpr Int kPackageEndedWithErrors = 835;
+/// Warning: a liquid point with bad properties was removed. Stream; temperature, pressure.
+inline constexpr Int kLiquidPointRemoved = 841;
+/// Warning: a vapour point with bad properties was removed. Stream; temperature, pressure.
+inline constexpr Int kVapourPointRemoved = 842;
 /// Warning: an extrapolated dew point was held to a limit. Stream; extrapolated temperature, limit, pressure.
 inline constexpr Int kExtrapolatedDewPointLimited = 879;
 

@@ -17,7 +17,11 @@ using StreamPair = Array<double, kStreamCount>;
 inline constexpr Int kMaxProcessComponents = 20;
 
 /// What the fractions of a composition refer to.
-enum class FractionBasis : Int { kMole = 0, kMass = 1 };
+enum class FractionBasis : Int {
+  kFromComponentInput = -1,  ///< The old property input path takes the fractions from its lines 402.
+  kMole = 0,
+  kMass = 1,
+};
 
 /// What the heat balance revises when a stream is over-specified.
 enum class BalanceRevision : Int { kUnset = 0, kHeatLoad = 1, kOutletState = 2, kMassFlow = 5 };

@@ -91,17 +91,9 @@ class StreamCheck {
 
   void CheckPressureBand(double exchanger_pressure) {
     if (!IsValueGiven(exchanger_pressure)) return;
-    const double at_first = Pressure(stream_.StreamFirstSet);
-    const double at_last = Pressure(stream_.StreamLastSet);
-    const auto warn = [&](double data_pressure, Int set) {
-      ReportPropertyMessage(package_.Printer(control_), PropertyWarning::kPressureFarFromData,
-                            {.ref = number_, .ints = {set}, .reals = {data_pressure, exchanger_pressure}});
-    };
-    if (exchanger_pressure > 1.2 * std::max(at_first, at_last)) {
-      warn(std::max(at_first, at_last), stream_.StreamLastSet);
-    } else if (exchanger_pressure < 0.8 * std::min(at_first, at_last)) {
-      warn(std::min(at_first, at_last), stream_.StreamFirstSet);
-    }
+    const IndexRange sets = {stream_.StreamFirstSet, stream_.StreamLastSet};
+    WarnIfPressureFarFromData(package_.Printer(control_), number_, exchanger_pressure, sets, Pressure(sets.first),
+                              Pressure(sets.last));
   }
 
   void CheckLevelSpacing() {
@@ -284,6 +276,19 @@ void CheckStreamPropertyInput(const PackageContext& package, PackagePrintControl
     check.CheckComposition();
     if (++compositions > kMaxCompositionStreams) return;
     check.CheckComponentData(compositions);
+  }
+}
+
+void WarnIfPressureFarFromData(const PackagePrinter& printer, Int stream, double pressure, IndexRange sets,
+                               double at_first, double at_last) {
+  const auto warn = [&](double data_pressure, Int set) {
+    ReportPropertyMessage(printer, PropertyWarning::kPressureFarFromData,
+                          {.ref = stream, .ints = {set}, .reals = {data_pressure, pressure}});
+  };
+  if (pressure > 1.2 * std::max(at_first, at_last)) {
+    warn(std::max(at_first, at_last), sets.last);
+  } else if (pressure < 0.8 * std::min(at_first, at_last)) {
+    warn(std::min(at_first, at_last), sets.first);
   }
 }
 

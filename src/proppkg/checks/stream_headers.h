@@ -14,4 +14,8 @@ namespace plate {
 void CheckStreamPropertyInput(const PackageContext& package, PackagePrintControl control,
                               Row<const CallerStream> streams);
 
+/// Warns when a stream's pressure lies over 20 percent beyond those of the first and the last of its sets; all in Pa.
+void WarnIfPressureFarFromData(const PackagePrinter& printer, Int stream, double pressure, IndexRange sets,
+                               double at_first, double at_last);
+
 }  // namespace plate

@@ -11,12 +11,20 @@ constexpr double kFlatSlopeRatio = 0.1;
 constexpr double kTemperatureMatch = 0.01;  // K.
 constexpr double kSeparation = 0.1;         // K put between coinciding points.
 
-/// Extrapolates a point along the interval to its `inner` neighbour until it has the boundary's quality, when the
-/// interval on its other side is much flatter. True when it was moved.
-bool MoveOntoBoundary(StoredDataSet& set, Int point, Int inner, double boundary_quality, Int stream,
-                      const MessageLog& log) {
-  if (point <= 1 || point >= set.SetPointCount) return false;
-  ThxRows& curve = set.SetThxRows;
+/// The temperatures of a property table, and whether they have followed the curve's so far.
+struct FollowingTable {
+  TableRow& temperature;
+  bool agrees = true;
+};
+
+}  // namespace
+
+bool MoveOntoPhaseBoundary(const CurveOfLevel& level, Int point, PhaseBoundaryPoint boundary, const MessageLog& log) {
+  if (point <= 1 || point >= level.count) return false;
+  ThxRows& curve = level.curve;
+  const bool bubble = boundary == PhaseBoundaryPoint::kBubble;
+  const double boundary_quality = bubble ? 0.0 : 1.0;
+  const Int inner = bubble ? point + 1 : point - 1;
   const Int outer = 2 * point - inner;
   const auto step = [&](Int other) { return curve.temperature(other) - curve.temperature(point); };
   const auto slope = [&](const CurveRow& row, Int other) { return (row(other) - row(point)) / step(other); };
@@ -30,30 +38,23 @@ bool MoveOntoBoundary(StoredDataSet& set, Int point, Int inner, double boundary_
   curve.temperature(point) += quality_change / quality_slope;
   curve.quality(point) = boundary_quality;
   log.Note(message::kPointMovedToPhaseBoundary,
-           {{stream},
-            {set.SetPressure, old_temperature, std::abs(quality_change), curve.temperature(point)},
+           {{level.stream},
+            {level.pressure, old_temperature, std::abs(quality_change), curve.temperature(point)},
             {Quantity::kPressure, Quantity::kTemperature, Quantity::kNone, Quantity::kTemperature}});
   return true;
 }
 
-/// The temperatures of a property table, and whether they have followed the curve's so far.
-struct FollowingTable {
-  TableRow& temperature;
-  bool agrees = true;
-};
-
-}  // namespace
-
 void CheckThxSlopeNearDewPoint(StoredDataSet& set, Int stream, const MessageLog& log) {
   const CurveRow& quality = set.SetThxRows.quality;
+  const CurveOfLevel level = {set.SetThxRows, set.SetPointCount, stream, set.SetPressure};
   const Int after_bubble = set.SetBubblePoint + 1;
-  if (quality(after_bubble) < 0.001 && MoveOntoBoundary(set, after_bubble, after_bubble + 1, 0.0, stream, log)) {
+  if (quality(after_bubble) < 0.001 && MoveOntoPhaseBoundary(level, after_bubble, PhaseBoundaryPoint::kBubble, log)) {
     ++set.SetBubblePoint;
     ++set.PhaseGroupFirst.vapour;
   }
   const Int before_dew = set.SetDewPoint - 1;
   if (before_dew > 0 && quality(before_dew) > 0.999 &&
-      MoveOntoBoundary(set, before_dew, before_dew - 1, 1.0, stream, log)) {
+      MoveOntoPhaseBoundary(level, before_dew, PhaseBoundaryPoint::kDew, log)) {
     --set.SetDewPoint;
     --set.PhaseGroupLast.liquid;
   }

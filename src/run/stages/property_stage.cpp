@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "proppkg/property_package.h"
+#include "run/contexts/legacy.h"
 #include "run/contexts/package.h"
 
 namespace plate {
@@ -53,7 +54,8 @@ void GenerateProperties(Engine& engine, ErrorWarningCounts& counts) {
   PropertyStageControl control = ControlOfPackage(engine);
   ErrorWarningCounts package_counts;
   RunPropertyPackage(MakePackageContext(engine, package_counts), control,
-                     {.streams = streams, .temperatures = conditions.temperatures, .caller = "PLATE"});
+                     {.streams = streams, .temperatures = conditions.temperatures, .caller = "PLATE"},
+                     MakeOldInputPath(engine));
   engine.print.lines_used = control.line_counter;
   counts.errors += package_counts.errors;
   counts.warnings += package_counts.warnings;

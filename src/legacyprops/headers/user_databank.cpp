@@ -1,0 +1,88 @@
+#include "legacyprops/headers/user_databank.h"
+
+#include <array>
+#include <cmath>
+
+#include "input/deck/input_line.h"
+#include "input/deck/number_syntax.h"
+#include "services/unit_dispatch.h"
+
+namespace plate {
+namespace {
+
+constexpr double kHighestCode = 1e6;
+
+/// A line of a bank; like a deck's, it may be shifted by a leading blank.
+class BankLine {
+ public:
+  /// False at the end of the bank.
+  bool Read(const UnitRecords& records, Int unit) { return DispatchReadUnitString(records, unit, characters_); }
+
+  std::string_view text() const { return {characters_.data(), characters_.size()}; }
+  bool is_comment() const { return characters_[0] == '*' || characters_[1] == ' ' || characters_[1] == '*'; }
+  bool opens_set() const { return number() == "301" || number() == "401"; }
+  bool ties_set_to_stream() const { return number() == "302" || number() == "402"; }
+
+  /// The code of an opening line; nothing when it is too large or the line opens a set of the other kind.
+  std::optional<Int> CodeOfSet(PropertySetKind kind) const {
+    if (At(5) == (kind == PropertySetKind::kStream ? 'C' : 'S')) return std::nullopt;
+    const double code = std::abs(ParseNumber(kShortFreeFormat, text(), 6 + shift()).value);
+    return code <= kHighestCode ? std::optional(RoundToInt(code)) : std::nullopt;
+  }
+
+  BankEntry entry() const { return {units(), Columns(text(), 12 + shift(), 31 + shift())}; }
+
+ private:
+  Int shift() const { return characters_[0] == ' ' ? 1 : 0; }
+  char At(Int column) const { return characters_[column - 1 + shift()]; }
+  std::string_view number() const { return Columns(text(), 1 + shift(), 3 + shift()); }
+
+  UnitSystemCode units() const {
+    switch (At(10)) {
+      case 'B':
+      case '2':
+        return UnitSystemCode::kBritish;
+      case 'M':
+      case '3':
+        return UnitSystemCode::kMetric;
+      case '4':
+        return UnitSystemCode::kSiAbsolute;
+      case '6':
+        return UnitSystemCode::kMetricAbsolute;
+      default:
+        return UnitSystemCode::kSi;
+    }
+  }
+
+  std::array<char, kLastTextColumn> characters_{};
+};
+
+}  // namespace
+
+std::optional<BankEntry> ReadUserDatabankSet(const OldInputContext& old, Int unit, PropertySetKind kind, Int set,
+                                             Int code) {
+  if (unit < 1) return std::nullopt;
+  const UnitRecords records = {old.banks.streams, old.package.files};
+  const PropertyLineContext lines = {old.package.input, old.banks.units, old.printer()};
+  BeginPropertySet(lines.store, kind);
+
+  std::optional<BankEntry> found;
+  BankLine line;
+  for (int pass = 0; pass < 2 && !found; ++pass) {
+    while (line.Read(records, unit)) {
+      if (line.is_comment()) continue;
+      if (!line.opens_set()) {
+        if (found && !line.ties_set_to_stream()) ReadBankPropertyLine(lines, set, line.text());
+      } else if (const std::optional<Int> opened = line.CodeOfSet(kind); opened == code) {
+        found = line.entry();
+      } else if (opened && found) {
+        DispatchBackspaceUnit(records, unit);
+        return found;
+      }
+    }
+    DispatchRewindUnit(records, unit);
+  }
+  return found;
+}
+
+}  // namespace plate

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/engine.h"
+#include "legacyprops/old_input_path.h"
+#include "proppkg/property_package.h"
+
+namespace plate {
+
+/// The old property input path, reading the engine's user banks, in the form in which the package takes it.
+inline OldInputPath MakeOldInputPath(Engine& engine) {
+  return [&engine](const PackageContext& package, PackagePrintControl& print, const PropertyStageControl& control,
+                   Row<const CallerStream> streams) {
+    RunOldInputPath({package, print, control, streams, {engine.property_files, engine.unit_streams}});
+  };
+}
+
+}  // namespace plate

@@ -1,7 +1,7 @@
 #include "run/start_up.h"
 
 #include "base/array.h"
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 #include "run/contexts/run_files.h"
 #include "run/run_status.h"
 #include "services/program_identity.h"

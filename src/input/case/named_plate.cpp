@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "data/message_numbers.h"
-#include "input/deck/heading_lines.h"
-#include "input/deck/input_warning.h"
-#include "input/deck/number_syntax.h"
+#include "input/deck/syntax/heading_lines.h"
+#include "input/deck/syntax/input_warning.h"
+#include "input/deck/syntax/number_syntax.h"
 #include "services/units.h"
 
 namespace plate {

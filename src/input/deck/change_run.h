@@ -3,8 +3,8 @@
 
 #include "base/numeric.h"
 #include "data/input_values.h"
-#include "input/deck/input_line.h"
-#include "input/deck/input_warning.h"
+#include "input/deck/syntax/input_line.h"
+#include "input/deck/syntax/input_warning.h"
 
 namespace plate {
 

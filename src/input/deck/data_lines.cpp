@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 
 namespace plate {
 namespace {

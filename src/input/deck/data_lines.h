@@ -3,8 +3,8 @@
 
 #include "base/numeric.h"
 #include "input/deck/deck_context.h"
-#include "input/deck/heading_lines.h"
-#include "input/deck/input_line.h"
+#include "input/deck/syntax/heading_lines.h"
+#include "input/deck/syntax/input_line.h"
 
 namespace plate {
 

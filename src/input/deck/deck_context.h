@@ -10,7 +10,7 @@
 #include "data/property_file_units.h"
 #include "data/property_input_store.h"
 #include "data/run_control.h"
-#include "input/deck/input_warning.h"
+#include "input/deck/syntax/input_warning.h"
 #include "platform/storage/unit_streams.h"
 #include "services/message_log.h"
 

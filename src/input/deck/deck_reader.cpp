@@ -5,9 +5,9 @@
 
 #include "input/deck/change_run.h"
 #include "input/deck/data_lines.h"
-#include "input/deck/heading_lines.h"
-#include "input/deck/input_line.h"
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
+#include "input/deck/syntax/heading_lines.h"
+#include "input/deck/syntax/input_line.h"
 #include "proppkg/store/host_sets.h"
 #include "services/page_heading.h"
 #include "services/run_files.h"

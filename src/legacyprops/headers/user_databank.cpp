@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "input/deck/input_line.h"
-#include "input/deck/number_syntax.h"
+#include "input/deck/syntax/input_line.h"
+#include "input/deck/syntax/number_syntax.h"
 #include "services/unit_dispatch.h"
 
 namespace plate {

@@ -6,7 +6,7 @@
 #include "base/fixed_text.h"
 #include "base/numeric.h"
 #include "data/unit_table.h"
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 #include "legacyprops/old_input_context.h"
 
 namespace plate {

@@ -1,7 +1,7 @@
-#include "input/deck/input_warning.h"
+#include "input/deck/syntax/input_warning.h"
 
 #include "base/fixed_text.h"
-#include "input/deck/input_line.h"
+#include "input/deck/syntax/input_line.h"
 
 namespace plate {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/deck/heading_lines.h"
+#include "input/deck/syntax/heading_lines.h"
 
 namespace plate {
 namespace {

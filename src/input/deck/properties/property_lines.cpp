@@ -1,10 +1,10 @@
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
-#include "input/deck/heading_lines.h"
+#include "input/deck/syntax/heading_lines.h"
 #include "services/property_messages.h"
 
 namespace plate {

@@ -6,7 +6,7 @@
 #include "base/numeric.h"
 #include "data/property_file_units.h"
 #include "data/property_input_store.h"
-#include "input/deck/input_line.h"
+#include "input/deck/syntax/input_line.h"
 #include "services/package_printer.h"
 
 namespace plate {

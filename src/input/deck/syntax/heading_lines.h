@@ -10,8 +10,8 @@
 #include "data/input_texts.h"
 #include "data/run_control.h"
 #include "data/unit_table.h"
-#include "input/deck/input_line.h"
-#include "input/deck/input_warning.h"
+#include "input/deck/syntax/input_line.h"
+#include "input/deck/syntax/input_warning.h"
 
 namespace plate {
 

@@ -7,7 +7,7 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "input/deck/number_syntax.h"
+#include "input/deck/syntax/number_syntax.h"
 #include "services/unit_dispatch.h"
 
 namespace plate {

@@ -1,4 +1,4 @@
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 #include "services/property_messages.h"
 
 namespace plate {

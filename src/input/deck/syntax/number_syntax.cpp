@@ -1,4 +1,4 @@
-#include "input/deck/number_syntax.h"
+#include "input/deck/syntax/number_syntax.h"
 
 #include <algorithm>
 

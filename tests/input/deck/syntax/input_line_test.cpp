@@ -1,4 +1,4 @@
-#include "input/deck/input_line.h"
+#include "input/deck/syntax/input_line.h"
 
 #include <gtest/gtest.h>
 

@@ -147,6 +147,13 @@ void StoreEndPoint(DataSetTables& set, Int point, Int neighbour, const EndPoint&
   rows.dx_dh(point) = MirrorSlope(end.slopes.dx_dh, rows.dx_dh(neighbour), 0.001);
 }
 
+/// Vapour less liquid enthalpy at a point, J/kg. The latent heat stands in where only one of the two was given.
+double PhaseEnthalpyGap(const DataSetTables& set, Int point) {
+  const double liquid = set.PhasePointRows.LiquidPhaseEnthalpy(point);
+  const double vapour = set.PhasePointRows.VapourPhaseEnthalpy(point);
+  return IsValueGiven(liquid) == IsValueGiven(vapour) ? vapour - liquid : set.TwoPhaseSlopeRows.latent_heat(point);
+}
+
 void MakeRoomAtStart(DataSetTables& set) {
   ThxRows& curve = set.ThxTable;
   SlopeRows& slopes = set.TwoPhaseSlopeRows;
@@ -173,7 +180,7 @@ void InsertBubblePoint(PropertyPackageTables& tables, Int set, const CurveSlopes
   StoreEndPoint(data, 1, 2, bubble, 0.0);
 
   PhasePoints& phases = data.PhasePointRows;
-  phases.VapourPhaseEnthalpy(1) = bubble.enthalpy + (phases.VapourPhaseEnthalpy(2) - phases.LiquidPhaseEnthalpy(2));
+  phases.VapourPhaseEnthalpy(1) = bubble.enthalpy + PhaseEnthalpyGap(data, 2);
   phases.LiquidPhaseEnthalpy(1) = bubble.enthalpy;
   phases.LiquidPhaseMolecularWeight(1) = tables.stream(data.DataSetStream).PackageMolecularWeight;
   phases.ExtraBubbleRow = ExtraRow::kExtrapolated;
@@ -193,7 +200,7 @@ void AppendDewPoint(PropertyPackageTables& tables, Int set, const CurveSlopes& l
   PhasePoints& phases = data.PhasePointRows;
   phases.VapourPhaseEnthalpy(last + 1) = dew.enthalpy;
   phases.LiquidPhaseEnthalpy(last + 1) =
-      dew.enthalpy - (phases.VapourPhaseEnthalpy(last) - phases.LiquidPhaseEnthalpy(last));
+      dew.enthalpy - PhaseEnthalpyGap(data, last);
   phases.VapourPhaseMolecularWeight(last + 1) = tables.stream(data.DataSetStream).PackageMolecularWeight;
   phases.ExtraDewRow = ExtraRow::kExtrapolated;
 }

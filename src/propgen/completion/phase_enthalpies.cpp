@@ -116,8 +116,9 @@ void CompletePhaseEnthalpies(const PropertyPackageTables& tables, DataSetTables&
   const BubbleAndDew ends = AtBubbleAndDew(set.ThxTable.enthalpy, range);
   for (Int i = range.bubble; i <= range.dew; ++i) {
     if (!supplied.liquid) set.PhasePointRows.LiquidPhaseEnthalpy(i) = ends.bubble + gains.liquid(i);
-    if (!supplied.vapour)
+    if (!supplied.vapour) {
       set.PhasePointRows.VapourPhaseEnthalpy(i) = ends.dew + gains.vapour(i) - gains.vapour(range.dew);
+    }
   }
 }
 

@@ -244,6 +244,20 @@ TEST_F(DataSetCompletionTest, AnIsothermalCurveIsExtendedByItsLatentHeat) {
   EXPECT_EQ(set.ThxTable.temperature(4), 350.0);
 }
 
+TEST_F(DataSetCompletionTest, EnthalpiesGivenForOnePhaseOnlyAreContinuedToTheAddedEnds) {
+  for (const bool liquid : {true, false}) {
+    ClearPropertyTables(tables);
+    PhasePoints& phases = LoadMixture({0.25, 0.75}, 1e5, 350.0, 0.0).PhasePointRows;
+    CurveRow& given = liquid ? phases.LiquidPhaseEnthalpy : phases.VapourPhaseEnthalpy;
+    given(1) = given(2) = liquid ? 7e5 : 7e5 + kLatentHeat;
+    Complete();
+    for (Int i = 1; i <= 4; ++i) {
+      EXPECT_NEAR(phases.LiquidPhaseEnthalpy(i), 7e5, 1e-6) << i;
+      EXPECT_NEAR(phases.VapourPhaseEnthalpy(i), 7e5 + kLatentHeat, 1e-6) << i;
+    }
+  }
+}
+
 TEST_F(DataSetCompletionTest, ThePreviousLevelMovesAnExtrapolatedEndByAFifthAtMost) {
   LoadMixture({0.0, 0.5, 1.0});
   const DataSetTables& set = LoadMixture({0.0, 0.5, 0.75}, 1.1e5, 380.0);

@@ -6,7 +6,7 @@
 
 namespace plate {
 
-/// A state of a stream. The pressure must be given; any of the others may be missing.
+/// A state of a stream. Until it has been completed, any value but the pressure may be missing.
 struct StatePoint {
   double pressure = kNotGiven;     ///< Pa.
   double temperature = kNotGiven;  ///< K.

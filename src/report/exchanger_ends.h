@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "data/stream_data.h"
-#include "exchanger/correlations/dimensionless_numbers.h"
+#include "propgen/state_point.h"
 
 namespace plate {
 
@@ -16,19 +16,19 @@ enum class ExchangerEnd { kInlet, kOutlet };
 inline constexpr std::array kExchangerEnds = {ExchangerEnd::kInlet, ExchangerEnd::kOutlet};
 
 /// The state of stream 1 or 2 where it enters the exchanger.
-inline StreamPoint InletOf(const StreamData& streams, Int stream) {
+inline StatePoint InletOf(const StreamData& streams, Int stream) {
   return {streams.arInletPressure(stream), streams.arInletTemperature(stream), streams.arInletEnthalpy(stream),
           streams.arQualityIn(stream)};
 }
 
 /// The state of stream 1 or 2 where it leaves the exchanger.
-inline StreamPoint OutletOf(const StreamData& streams, Int stream) {
+inline StatePoint OutletOf(const StreamData& streams, Int stream) {
   return {streams.arOutletPressure(stream), streams.arOutletTemperature(stream), streams.arOutletEnthalpy(stream),
           streams.arQualityOut(stream)};
 }
 
 /// The state of stream 1 or 2 at either end.
-inline StreamPoint EndStateOf(const StreamData& streams, Int stream, ExchangerEnd end) {
+inline StatePoint EndStateOf(const StreamData& streams, Int stream, ExchangerEnd end) {
   return end == ExchangerEnd::kInlet ? InletOf(streams, stream) : OutletOf(streams, stream);
 }
 

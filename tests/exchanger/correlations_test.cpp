@@ -277,10 +277,10 @@ TEST_F(LocalCoefficientsTest, AUserCoefficientServesItsOwnPhaseAndIsStillMultipl
 TEST(DutyZoneSplit, SeparatesSubcoolingLatentHeatAndSuperheat) {
   TestExchanger exchanger;
   AddWaterAndSteam(exchanger.engine.properties, 1);
-  const StreamPoint subcooled{1e5, 353.15, kSteam.liquid_enthalpy - 20.0 * 4216.0, 0.0};
-  const StreamPoint wet{1e5, 373.15, kSteam.liquid_enthalpy + 0.5 * kSteam.latent_heat(), 0.5};
-  const StreamPoint superheated{1.1e5, 383.15, kSteam.vapour_enthalpy + 10.0 * 2080.0, 1.0};
-  const auto split = [&](const StreamPoint& a, const StreamPoint& b) {
+  const StatePoint subcooled{1e5, 353.15, kSteam.liquid_enthalpy - 20.0 * 4216.0, 0.0};
+  const StatePoint wet{1e5, 373.15, kSteam.liquid_enthalpy + 0.5 * kSteam.latent_heat(), 0.5};
+  const StatePoint superheated{1.1e5, 383.15, kSteam.vapour_enthalpy + 10.0 * 2080.0, 1.0};
+  const auto split = [&](const StatePoint& a, const StatePoint& b) {
     return SplitDutyIntoPhaseZones(exchanger.engine.properties, 1, a, b);
   };
 

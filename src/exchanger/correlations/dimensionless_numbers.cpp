@@ -7,7 +7,7 @@
 
 namespace plate {
 
-PhaseNumbers StreamReynoldsAndPrandtl(const PropertyPackageTables& tables, Int stream, const StreamPoint& state,
+PhaseNumbers StreamReynoldsAndPrandtl(const PropertyPackageTables& tables, Int stream, const StatePoint& state,
                                       double mass_flux, double diameter) {
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
   if (LocalPhaseOf(state.quality) == LocalPhaseCode::kLiquid) {

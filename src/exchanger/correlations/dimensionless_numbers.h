@@ -2,19 +2,12 @@
 
 #include "base/numeric.h"
 #include "data/property_package_tables.h"
+#include "propgen/state_point.h"
 
 namespace plate {
 
 /// A liquid whose flow index is this close to 1 is Newtonian.
 inline constexpr double kNewtonianTolerance = 0.0001;
-
-/// The state of a stream at one place.
-struct StreamPoint {
-  double pressure;     ///< Pa
-  double temperature;  ///< K
-  double enthalpy;     ///< J/kg
-  double quality;      ///< Vapour mass fraction.
-};
 
 /// The numbers of each phase flowing alone; not given for a phase that is absent.
 struct PhaseNumbers {
@@ -25,7 +18,7 @@ struct PhaseNumbers {
 };
 
 /// The numbers at a mass flux, kg/(m2 s), and a diameter, m; those of a power-law liquid at its apparent viscosity.
-PhaseNumbers StreamReynoldsAndPrandtl(const PropertyPackageTables& tables, Int stream, const StreamPoint& state,
+PhaseNumbers StreamReynoldsAndPrandtl(const PropertyPackageTables& tables, Int stream, const StatePoint& state,
                                       double mass_flux, double diameter);
 
 }  // namespace plate

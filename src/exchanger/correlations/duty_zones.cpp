@@ -17,8 +17,8 @@ constexpr double kNegligibleFraction = 1e-7;
 struct StreamSpan {
   const PropertyPackageTables& tables;
   Int stream;
-  const StreamPoint& low;
-  const StreamPoint& high;
+  const StatePoint& low;
+  const StatePoint& high;
 
   double EnthalpyChange() const { return high.enthalpy - low.enthalpy; }
 
@@ -76,8 +76,8 @@ SaturationPressures FindSaturationPressures(const StreamSpan& span) {
 }
 
 Array<double, kDutyZones> FractionsWithPhaseChange(const StreamSpan& span, const SaturationPressures& pressures) {
-  const StreamPoint& low = span.low;
-  const StreamPoint& high = span.high;
+  const StatePoint& low = span.low;
+  const StatePoint& high = span.high;
   const RangeEnd from{HasVapour(low.quality) ? low.pressure : pressures.bubble,
                       std::max(span.SaturationEnthalpy(FlashKind::kBubblePoint, pressures.bubble), low.enthalpy)};
   const RangeEnd to{HasLiquid(high.quality) ? high.pressure : std::min(pressures.dew, high.pressure),
@@ -95,8 +95,8 @@ Array<double, kDutyZones> FractionsWithPhaseChange(const StreamSpan& span, const
 
 }  // namespace
 
-DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int stream, const StreamPoint& a,
-                                  const StreamPoint& b, const std::optional<SaturationPressures>& given) {
+DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int stream, const StatePoint& a,
+                                  const StatePoint& b, const std::optional<SaturationPressures>& given) {
   const bool ascending = a.enthalpy <= b.enthalpy;
   const StreamSpan span{tables, stream, ascending ? a : b, ascending ? b : a};
   if (std::abs(span.EnthalpyChange()) < 1.0) return {.pressures = given.value_or(SaturationPressures{})};

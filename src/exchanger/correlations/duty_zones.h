@@ -5,7 +5,7 @@
 #include "base/array.h"
 #include "base/numeric.h"
 #include "data/property_package_tables.h"
-#include "exchanger/correlations/dimensionless_numbers.h"
+#include "propgen/state_point.h"
 
 namespace plate {
 
@@ -27,7 +27,7 @@ struct DutyZones {
 
 /// Splits the enthalpy change between two states, in either order. Unless the saturation pressures are given, they
 /// are found with the pressure taken as linear in the enthalpy.
-DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int stream, const StreamPoint& a,
-                                  const StreamPoint& b, const std::optional<SaturationPressures>& given = std::nullopt);
+DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int stream, const StatePoint& a,
+                                  const StatePoint& b, const std::optional<SaturationPressures>& given = std::nullopt);
 
 }  // namespace plate

@@ -8,6 +8,7 @@
 #include "base/interpolation.h"
 #include "data/unit_table.h"
 #include "exchanger/correlations/two_phase_flow.h"
+#include "streamprops/pressure_levels.h"
 
 namespace plate {
 namespace {
@@ -52,8 +53,8 @@ PlateFactors Evaluate(const AngleClass& plate, double reynolds) {
           Evaluate(plate.heat_transfer, kLaminarHeatTransferExponent, reynolds)};
 }
 
-ReynoldsFactor Blend(const ReynoldsFactor& a, const ReynoldsFactor& b, double weight) {
-  return {a.value + weight * (b.value - a.value), a.exponent + weight * (b.exponent - a.exponent)};
+ReynoldsFactor Between(const ReynoldsFactor& a, const ReynoldsFactor& b, double weight) {
+  return {Blend(a.value, b.value, weight), Blend(a.exponent, b.exponent, weight)};
 }
 
 /// Linear in the angle between the classes; beyond them the nearest class holds.
@@ -66,12 +67,12 @@ PlateFactors TabulatedFactors(double reynolds, double degrees) {
 
   const PlateFactors upper = Evaluate(table[k + 1], reynolds);
   const double weight = (degrees - table[k].degrees) / (table[k + 1].degrees - table[k].degrees);
-  return {Blend(lower.friction, upper.friction, weight), Blend(lower.heat_transfer, upper.heat_transfer, weight)};
+  return {Between(lower.friction, upper.friction, weight), Between(lower.heat_transfer, upper.heat_transfer, weight)};
 }
 
 /// Flow along the furrows: a turbulent and a developing laminar term. `angle` in rad.
 double GeneralisedHeatTransfer(double diameter, double reynolds, double angle, bool hard_plate) {
-  constexpr double kQuarterPi = 0.785714;  // From 22/7; the model was fitted with this value.
+  constexpr double kQuarterPi = 0.785714;  // A quarter of 22/7; stored ratings depend on this value.
   const double sine = std::sin(angle);
   const double furrow_reynolds = reynolds / (hard_plate ? sine * (1.0 + std::sin(kQuarterPi - angle)) : sine);
   const double turbulent = 0.023 * (2.1 / sine) * std::pow(furrow_reynolds, 0.77);

@@ -5,7 +5,7 @@
 
 namespace plate {
 
-/// One third, as the film and friction correlations were fitted with it.
+/// One third to five places, in the film and friction correlations; stored ratings depend on this value.
 inline constexpr double kOneThird = 0.33333;
 
 /// Slope dT/dh (K kg/J) from which a stream changes phase as a mixture, over a range of temperatures.

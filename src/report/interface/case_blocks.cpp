@@ -30,7 +30,7 @@ void WriteModeLine(const ReportContext& report, const BlockWriter& out) {
   }
 }
 
-void WritePhaseProperties(const ReportContext& report, const BlockWriter& out, Int stream, const StreamPoint& state) {
+void WritePhaseProperties(const ReportContext& report, const BlockWriter& out, Int stream, const StatePoint& state) {
   StreamStateRecord record;
   record.pressure = state.pressure;
   record.temperature = state.temperature;
@@ -101,7 +101,7 @@ void WriteInterfaceProcessBlock(const ReportContext& report, const BlockWriter& 
     out.Open("PROC");
     out.Values(54, stream, streams.HeatBalanceMethod(stream), kNotGiven, kNotGiven, walls.arFoulResistance(stream));
     for (const ExchangerEnd end : kExchangerEnds) {
-      const StreamPoint state = EndStateOf(streams, stream, end);
+      const StatePoint state = EndStateOf(streams, stream, end);
       out.Values(state.pressure, state.temperature, state.enthalpy, state.quality, streams.arMassFlowRate(stream));
     }
     for (const ExchangerEnd end : kExchangerEnds) {

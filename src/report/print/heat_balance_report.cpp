@@ -22,7 +22,7 @@ void WriteEndStates(const Printer& out, const StreamData& streams, const ReportU
             units.Label(Quantity::kSpecificEnthalpy));
   for (const ExchangerEnd end : kExchangerEnds) {
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
-      const StreamPoint state = EndStateOf(streams, stream, end);
+      const StatePoint state = EndStateOf(streams, stream, end);
       const RuntimeLayout layout{stream == 1 ? "A17,3X,F7.3,6X,F7.2,4X,F9.2,6X,F7.3,7X,'STR 1'"
                                              : "A17,8X,F7.3,6X,F7.2,4X,F9.2,6X,F7.3,2X,'STR 2'"};
       out.Write(layout, EndLabel(end), units.Pressure(state.pressure), units.Temperature(state.temperature),

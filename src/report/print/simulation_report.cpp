@@ -179,7 +179,7 @@ class SimulationReport {
           end == ExchangerEnd::kInlet ? report_.control.InletPortPoint : report_.control.OutletPortPoint;
       for (Int stream = 1; stream <= kStreamCount; ++stream) {
         if (IsAtTop(ports(stream)) != (plate_end == kTopEnd)) continue;
-        const StreamPoint state = EndStateOf(report_.streams, stream, end);
+        const StatePoint state = EndStateOf(report_.streams, stream, end);
         out_.Write(RuntimeLayout{stream == 1 ? "A17,2X,F8.3,10X,F8.1,10X,F6.3" : "A17,10X,F8.3,10X,F8.1,8X,F6.3"},
                    EndLabel(end), DropTo(stream, state.pressure), units_.Temperature(state.temperature), state.quality);
       }

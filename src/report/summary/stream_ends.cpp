@@ -86,12 +86,12 @@ constexpr StreamFields kStream2Fields{
 
 /// One end of a stream, with the fields that report it.
 struct StreamEnd {
-  StreamPoint state;
+  StatePoint state;
   double mass_flux;
   const EndFields& fields;
 };
 
-double DensityAt(const PropertyPackageTables& tables, Int stream, const StreamPoint& state) {
+double DensityAt(const PropertyPackageTables& tables, Int stream, const StatePoint& state) {
   constexpr double kAbsentPhaseDensity = 1.0;
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
   return HomogeneousDensity(state.quality,
@@ -107,7 +107,7 @@ void SetZoneDuties(const SummaryContext& summary, const StreamFields& fields, co
   }
 }
 
-double VapourMolecularWeight(const PropertyPackageTables& tables, Int stream, const StreamPoint& state) {
+double VapourMolecularWeight(const PropertyPackageTables& tables, Int stream, const StatePoint& state) {
   StreamStateRecord record;
   record.pressure = state.pressure;
   record.enthalpy = state.enthalpy;

@@ -15,7 +15,7 @@ constexpr double kPortStep = 0.01;  // m; enough to reach the next standard size
 constexpr double kEnlargement = 1.17;
 constexpr double kGapPerHydraulicDiameter = 0.585;  // Half the enlargement factor.
 
-/// Harder plates are pressed deeper, m.
+/// The steeper the chevron, the deeper the plate is pressed; m.
 double HydraulicDiameterFor(double angle) {
   const Int degrees = RoundToInt(angle / kRadiansPerDegree);
   if (degrees <= 30) return 0.005;

@@ -10,7 +10,8 @@ namespace plate {
 
 /// Makes a stored design the exchanger of the case and forms its reported figures; any number but that of a stored
 /// design means the chosen one. After a search by full rating the design is rated again. That rating's messages are
-/// listed but not counted, and when it fails the figures are those of the design table.
+/// listed but not counted, and when it fails the figures are those of the design table. A pressure drop above the
+/// inlet pressure is an error.
 void SummariseDesignResults(const SummaryContext& summary, const DesignSelection& selection, const InputValues& input,
                             Int design, const MessageLog& log);
 

@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "exchanger/design/best_design.h"
+#include "exchanger/design/candidate_evaluation.h"
+#include "exchanger/design/channel_search.h"
+#include "exchanger/design/design_search.h"
+#include "exchanger/design/design_table.h"
+#include "exchanger/design/plate_sizing.h"
+#include "exchanger/design/stream_preparation.h"
+#include "run/contexts/design.h"
+#include "support/test_exchanger.h"
+
+namespace plate::testing_support {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kAngle30 = 0.52359;
+constexpr PortDuty kTrickle{.mass_flow = {0.01, 0.01}, .density = {1000.0, 1000.0}, .allowed_dp = {1e4, 1e4}};
+
+TEST(PlateSizingTest, ThePortIsTheNextStandardSizeAndThePlateFollowsFromIt) {
+  const struct {
+    double start, port, exchangers, width;
+  } cases[] = {{0.02, 0.025, 1, 0.1325}, {0.04, 0.05, 1, 0.265}, {0.09, 0.1, 1, 0.38},
+               {0.1, 0.15, 1, 0.495},    {0.35, 0.4, 1, 1.07},   {0.45, 0.4, 2, 1.07}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.start);
+    ExchangerGeometry plate{.PlateThickness = 0.0006};
+    const PlateSizing sizing =
+        ChooseDesignPlateDimensions(plate, CalculationMode::kDesign, kTrickle, {kAngle30, expected.start, 1.0}, 99);
+    EXPECT_EQ(sizing.exchangers, expected.exchangers);
+    EXPECT_EQ(plate.PortDiameter, expected.port);
+    EXPECT_NEAR(plate.PlateWidth, expected.width, 1e-12);
+    EXPECT_NEAR(plate.CompressedPlatePitch, 0.003525, 1e-12);
+    EXPECT_NEAR(plate.ChannelFlowArea, expected.width * (0.003525 - 0.0006), 1e-12);
+    EXPECT_NEAR(plate.HeatTransferLength * expected.width, 0.4 * std::pow(10.0 * expected.port, 1.4), 1e-12);
+  }
+}
+
+TEST(PlateSizingTest, TheUsersPlateGetsExchangersUntilItsPortsSuffice) {
+  // 7.854 kg/s through 0.1 m is 1 m/s, which with K = 0.819 loses 409.5 Pa.
+  ExchangerGeometry plate{.PortDiameter = 0.1};
+  PortDuty duty{.mass_flow = {7.854, 1.0}, .density = {1000.0, 1000.0}, .allowed_dp = {409.5 / 2.25, 1e4}};
+  const auto size = [&] {
+    return ChooseDesignPlateDimensions(plate, CalculationMode::kDesignWithGivenPlate, duty, {0.0, 0.0, 1.0}, 99);
+  };
+  EXPECT_EQ(size().exchangers, 2.0);
+  EXPECT_NEAR(size().port_dp(1), 409.5 / 4.0, 1e-9);
+
+  plate.PortDiameter = 1.0;
+  EXPECT_EQ(size().port_dp(1), 0.0) << "a very large port gains no pressure";
+}
+
+TEST(PlateSizingTest, ImpossiblePortsEndAtTheExchangerLimit) {
+  for (const CalculationMode mode : {CalculationMode::kDesign, CalculationMode::kDesignWithGivenPlate}) {
+    for (const double allowed : {0.0, 1e-15, std::nan("")}) {
+      for (const double exchangers : {1.0, 99.0}) {
+        ExchangerGeometry plate{.PlateThickness = 0.0006, .PortDiameter = 0.1};
+        PortDuty duty = kTrickle;
+        duty.allowed_dp(2) = allowed;
+        EXPECT_TRUE(ChooseDesignPlateDimensions(plate, mode, duty, {kAngle30, 0.1, exchangers}, 99).limit_reached);
+      }
+    }
+  }
+}
+
+TEST(PlateSizingTest, ThePlateThickensWithThePressure) {
+  EXPECT_EQ(PlateThicknessFor(9e5, PlateMetal::kTitanium), 0.0006);
+  EXPECT_EQ(PlateThicknessFor(12e5, PlateMetal::kTitanium), 0.0007);
+  EXPECT_EQ(PlateThicknessFor(16e5, PlateMetal::kStainless304), 0.0008);
+  EXPECT_EQ(PlateThicknessFor(16e5, PlateMetal::kTitanium), 0.0009);
+  EXPECT_EQ(PlateThicknessFor(20e5, PlateMetal::kStainless304), 0.0009);
+}
+
+TEST(ChannelSearchTest, TheChannelsOfRatableArrangementsAlternate) {
+  for (Int many = 1; many <= kMaxPasses; ++many) {
+    for (const StreamCounts& passes : {StreamCounts{many, 1}, StreamCounts{1, many}, StreamCounts{many, many}}) {
+      for (double channels = -2.0; channels < 80.0; channels += 0.3) {
+        const StreamCounts per_pass = ChannelsPerPassFor(channels, passes);
+        ASSERT_GE(std::min(per_pass(1), per_pass(2)), 1);
+        ASSERT_LE(std::abs(per_pass(1) * passes(1) - per_pass(2) * passes(2)), 1) << channels;
+      }
+    }
+  }
+}
+
+TEST(ChannelSearchTest, FindsTheFewestChannelsThatKeepBothLimits) {
+  const struct {
+    double for_area, for_dp, expected;
+    bool velocity_limited;
+  } cases[] = {{19.9, 5.0, 20, false}, {5.5, 30.5, 31, false}, {2.0, 2.0, 3, true}, {500.0, 5.0, 100, false}};
+  for (const auto& need : cases) {
+    RecordFiles files;
+    ChannelSearch search(3.0, 100.0, files, 0);
+    Candidate candidate;
+    candidate.sides.fill({.fouled_film_coefficient = 5e3, .heat_transfer_exponent = 0.7, .friction_exponent = 1.8});
+    do {
+      candidate.overall.area_ratio = std::pow(search.channels() / need.for_area, 0.3);
+      candidate.dp_ratios.fill(std::pow(need.for_dp / search.channels(), 1.8));
+    } while (!search.Accepts(candidate));
+    EXPECT_NEAR(search.channels(), need.expected, need.velocity_limited ? 0.0 : 1.0);
+    EXPECT_GE(search.channels(), need.expected);
+    EXPECT_EQ(candidate.velocity_limited, need.velocity_limited);
+  }
+}
+
+/// Cools 5 kg/s from 360 to 330 K with 10 kg/s from 300 to 315 K, at an overall coefficient of 2000 W/(m2 K).
+class DesignSearchTest : public testing::Test, public TestExchanger {
+ protected:
+  static constexpr double kDuty = 5.0 * 4200.0 * 30.0;
+
+  DesignSearchTest() {
+    FillWithWater();
+    SetOverallCoefficient(2000.0);
+    SetDuty(kDuty);
+    streams.arOutletPressure = {9.5e5, 9.5e5};
+    streams.arMaxDP = {5e4, 5e4};
+    streams.arPortDPFraction = {0.25, 0.25};
+    control.CalcMode = CalculationMode::kDesignWithGivenPlate;
+    control.PhaseChangeClass.fill(PhaseClass::kLiquid);
+    engine.property_cache.Invalidate();
+  }
+
+  void Evaluate(EvaluationOption option, CandidateSide first, CandidateSide second) {
+    PrepareDesignStreamData(design);
+    engine.design_work.DesignExchangers = 1.0;
+    engine.design_work.DesignCandidate = {first, second};
+    EvaluateDesignCandidate(design, option, engine.messages);
+  }
+
+  const DesignContext design = MakeDesignContext(engine);
+  const DesignWorkArrays& work = engine.design_work;
+  DesignResults& designs = engine.designs;
+};
+
+TEST_F(DesignSearchTest, BothEvaluationsGiveTheAreaRatioOfTheory) {
+  const double expected = 2000.0 * 39.0 * kPlateArea * (15.0 / std::log(45.0 / 30.0)) / kDuty;
+  const StreamData before = streams;
+  for (const EvaluationOption option : {EvaluationOption::kEstimate, EvaluationOption::kRating}) {
+    for (const double pass_count : {1.0, 2.0, 4.0, 5.0}) {
+      Evaluate(option, {pass_count, 20.0 / pass_count}, {pass_count, 20.0 / pass_count});
+      EXPECT_NEAR(work.DesignOverall.area_ratio / expected, 1.0, 2e-3) << Code(option) << " " << pass_count;
+      EXPECT_NEAR(work.DesignOverall.dirty_coefficient, 2000.0, 1e-3);
+    }
+  }
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_EQ(streams.arOutletEnthalpy, before.arOutletEnthalpy);
+  EXPECT_EQ(streams.arOutletPressure, before.arOutletPressure);
+}
+
+TEST_F(DesignSearchTest, ACandidateThatTheRatingRejectsIsEstimatedWithoutAMessage) {
+  Evaluate(EvaluationOption::kEstimate, {3.0, 8.0}, {2.0, 12.0});
+  const double estimated = work.DesignOverall.area_ratio;
+  log.Warning(message::kInletPressureHigh);
+  Evaluate(EvaluationOption::kRating, {1.0, 10.0}, {1.0, 10.0});
+  Evaluate(EvaluationOption::kRating, {3.0, 8.0}, {2.0, 12.0});
+  EXPECT_DOUBLE_EQ(work.DesignOverall.area_ratio, estimated);
+  EXPECT_THAT(Messages(), ElementsAre(message::kInletPressureHigh));
+  EXPECT_EQ(engine.messages.error_count, 0);
+}
+
+TEST_F(DesignSearchTest, APortThatIsJustTooSmallGivesTwoExchangers) {
+  // 10 kg/s at 6 m/s needs 46.0 mm.
+  geometry.PortDiameter = 0.045;
+  RunDesign(design, log);
+  ASSERT_THAT(Messages(), ElementsAre(message::kExchangersAddedForPorts));
+  EXPECT_EQ(engine.messages.entries(1).parameters,
+            (MessageParameters{.integers = {2, 1}, .reals = {6.0}, .quantities = {Quantity::kVelocity}}));
+  EXPECT_EQ(designs.arNumberExchangers(1), 2);
+}
+
+TEST_F(DesignSearchTest, APlateWithoutAGapIsAnError) {
+  geometry.CompressedPlatePitch = 0.0005;
+  RunDesign(design, log);
+  EXPECT_THAT(Messages(), ElementsAre(message::kRatingNotConverged));
+  EXPECT_EQ(designs.NumberOfDesigns, 0);
+}
+
+TEST_F(DesignSearchTest, AFullTableKeepsTheSmallestDesignsAndReusesTheirPlateTypes) {
+  PrepareDesignStreamData(design);
+  const FlowLimits limits = FindFlowLimits(design);
+  DesignTable table(design);
+  const auto store = [&](Int channels, double port) {
+    geometry.PortDiameter = port;
+    Candidate candidate;
+    candidate.passes = {1, 1};
+    candidate.channels_per_pass = {channels, channels};
+    table.Store(candidate, limits);
+  };
+  for (Int d = 1; d <= kMaxDesigns; ++d) store(d == 3 || d == 7 ? 50 : 20, 0.1 + 0.01 * Real(d));
+  store(51, 0.3);
+  EXPECT_EQ(table.last_slot(), 12);
+  store(50, 0.3);
+  EXPECT_EQ(table.last_slot(), 3);
+  store(10, 0.4);
+  EXPECT_EQ(table.last_slot(), 3);
+  store(10, 0.4);
+  EXPECT_EQ(table.last_slot(), 7);
+
+  table.CopyPlateDimensions();
+  EXPECT_EQ(designs.NumberOfDesigns, 12);
+  EXPECT_EQ(designs.NumberOfPlateTypes, 14);
+  EXPECT_EQ(designs.arPlateType(7), designs.arPlateType(3));
+  for (Int d = 1; d <= kMaxDesigns; ++d) {
+    EXPECT_DOUBLE_EQ(designs.arPortDiam(d), d == 3 || d == 7 ? 0.4 : 0.1 + 0.01 * Real(d)) << d;
+  }
+}
+
+class BestDesignTest : public testing::Test {
+ protected:
+  struct Entry {
+    Int channels;
+    double area_ratio = 1.05;
+    double port_share = 0.1;
+    double dp_fraction = 0.9;
+    Int passes = 1;
+  };
+
+  Int Choose(const std::vector<Entry>& entries) {
+    designs = {};
+    selection = {};
+    designs.NumberOfPlateTypes = 1;
+    designs.TypeArea(1) = 0.5;
+    for (const Entry& entry : entries) {
+      const Int d = ++designs.NumberOfDesigns;
+      designs.arPlateType(d) = designs.arNumberExchangers(d) = 1;
+      designs.arAreaRatio(d) = entry.area_ratio;
+      for (Int s = 1; s <= kStreamCount; ++s) {
+        const DesignSide side = SideOf(designs, s);
+        side.passes(d) = s == 1 ? entry.passes : 1;
+        side.channels_per_pass(d) = entry.channels;
+        side.total_dp(d) = 1e4;
+        side.port_dp(d) = entry.port_share * 1e4;
+        side.dp_fraction(d) = entry.dp_fraction;
+      }
+    }
+    SelectBestDesign(control, {}, designs, selection);
+    return selection.ChosenDesign;
+  }
+
+  CaseControl control{.CalcMode = CalculationMode::kDesign};
+  DesignResults designs;
+  DesignSelection selection;
+};
+
+TEST_F(BestDesignTest, FeasibilityCountsFirstThenDistributionThenArea) {
+  EXPECT_EQ(Choose({{30}, {20}, {20}}), 2);
+  EXPECT_EQ(Choose({{30}, {20, 0.995}, {10, 0.98}, {10, 1.1, 0.1, 1.02}}), 2);
+  EXPECT_EQ(Choose({{10, 0.5}, {30, 0.9}, {20, 0.9}}), 2);
+  EXPECT_EQ(Choose({{10, 0.5}, {50, 1.05, 0.4}, {80}, {40, 1.05, 0.4}}), 3);
+  EXPECT_EQ(Choose({{50, 1.05, 0.4}, {40, 1.05, 0.4}}), 2);
+  EXPECT_EQ(Choose({{2, 1.05, 0.4}, {1, 1.05, 0.4}, {9}}), 2) << "a single channel cannot be badly distributed";
+  EXPECT_EQ(selection.NumberMaldDesigns, 1);
+  EXPECT_EQ(designs.arTotalArea(5), 0.5) << "the copy of the chosen design";
+  EXPECT_EQ(Choose({}), 1);
+}
+
+TEST_F(BestDesignTest, AStreamCondensesDownwardsAndBoilsUpwards) {
+  const auto ports = [&](PhaseClass first, PhaseClass second, Int passes) {
+    control.PhaseChangeClass = {first, second};
+    Choose({{.channels = 10, .passes = passes}});
+    return std::vector{designs.arInletPortPointHot(1), designs.arOutletPortPointHot(1), designs.arInletPortPointCold(1),
+                       designs.arOutletPortPointCold(1)};
+  };
+  EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kLiquid, 1), ElementsAre(1, 4, 4, 1));
+  EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kCondensing, 1), ElementsAre(4, 1, 1, 4));
+  EXPECT_THAT(ports(PhaseClass::kEvaporating, PhaseClass::kLiquid, 1), ElementsAre(4, 1, 1, 4));
+  EXPECT_THAT(ports(PhaseClass::kCondensing, PhaseClass::kLiquid, 2), ElementsAre(1, 2, 2, 3));
+  EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kCondensing, 3), ElementsAre(3, 1, 1, 4));
+}
+
+}  // namespace
+}  // namespace plate::testing_support

@@ -131,6 +131,15 @@ TEST_F(Binary, SrkBubbleSearchFindsItsWayFromAStartWithoutLiquid) {
   EXPECT_NEAR(bubble.temperature, RaoultBubble(1e6), 3.0) << "the pair is nearly ideal";
 }
 
+TEST_F(Binary, AnAbsentNonCondensableDoesNotHideThatTheSplitIsTrivial) {
+  constexpr double kAboveCriticalPressure = 6e6;
+  Add(kNitrogen, 0.0, PhaseState::kVapour);
+  const ShiftStatuses statuses = ShiftDewBubblePointsToPressure(
+      Mixture(VleMethod::kSrk), ShiftedPoints::kBoth, kAboveCriticalPressure, stream.ComponentMoleFractions, grid);
+  EXPECT_NE(statuses.bubble, vle_status::kFound);
+  EXPECT_NE(statuses.dew, vle_status::kFound);
+}
+
 TEST_F(Binary, TheIdealEstimateIsExactForComponentsOfOneSlope) {
   // Make the second component four times less volatile than propane at every temperature.
   tables.component(2) = tables.component(1);

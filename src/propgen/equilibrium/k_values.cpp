@@ -32,8 +32,9 @@ KValueOutcome SrkKValues(const PropertyPackageTables& tables, IndexRange slots, 
 
   bool trivial = liquid.root_code == vapour.root_code && liquid.root_code != SrkRootCode::kThreeRoots;
   for (Int i = slots.first; i <= slots.last; ++i) {
-    split.k_values(i) =
-        IsNonCondensable(tables.component(i)) ? kNonCondensableK : BoundedK(ln_phi_liquid(i) - ln_phi_vapour(i));
+    split.k_values(i) = kNonCondensableK;
+    if (IsNonCondensable(tables.component(i))) continue;  // Its fixed K says nothing of whether the phases differ.
+    split.k_values(i) = BoundedK(ln_phi_liquid(i) - ln_phi_vapour(i));
     if (std::abs(split.k_values(i) - 1.0) > kTrivialKBand) trivial = false;
   }
   return {.status = trivial ? vle_status::kTrivial : vle_status::kFound,

@@ -15,4 +15,11 @@ inline bool SortWithPositions(Row<double> values, Int count, Row<Int> positions)
   return SortWithPositions(values, 1, 1, count, positions);
 }
 
+/// Lets a companion Array follow a sort: its element i goes to `positions(i)`, for as many as there are positions.
+template <typename AnyArray>
+void MoveToPositions(AnyArray& values, Row<const Int> positions) {
+  const AnyArray before = values;
+  for (Int i = 1; i <= positions.size(); ++i) values(positions(i)) = before(i);
+}
+
 }  // namespace plate

@@ -4,7 +4,7 @@
 
 namespace plate {
 
-/// The gas constant, J/(kmol K), by which molecular weights follow from vapour densities.
+/// The gas constant, J/(kmol K).
 inline constexpr double kMolarGasConstant = 8314.3;
 
 inline constexpr double kLiquidQualityLimit = 1e-5;     ///< A stream of lower quality is all liquid.

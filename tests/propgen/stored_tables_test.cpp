@@ -99,6 +99,20 @@ TEST_F(StoredTables, TheTwoPhaseRegionMovesAlongLnP) {
   EXPECT_NEAR(quarter.derivatives.quality, 0.05, 1e-12);
 }
 
+TEST_F(StoredTables, TheShiftFadesOutAwayFromTheRegion) {
+  AddLevel(1e5, 300.0);
+  const auto offset = [this](StoredQuantity given, const StoredState& state) {
+    const StoredLookUp look_up{.stream = 1, .given = given, .pressure = 2e5, .state = state};
+    const StoreLevelBracket bracket = *FindStoreLevelBracket(tables, store, 1, look_up.pressure);
+    return InterpolateBetweenPressureLevels(store, bracket, look_up).match(1).offset.temperature;
+  };
+  const double whole = -15.0 * std::log(2.0);
+  EXPECT_NEAR(offset(StoredQuantity::kTemperature, {.temperature = 296.0}), 0.6 * whole, 1e-12);
+  EXPECT_EQ(offset(StoredQuantity::kTemperature, {.temperature = 280.0}), 0.0);
+  EXPECT_NEAR(offset(StoredQuantity::kEnthalpy, {.enthalpy = 6e5 - 2500.0}), 0.75 * whole, 1e-12);
+  EXPECT_NEAR(offset(StoredQuantity::kQuality, {.quality = 2.0}), 0.9 * whole, 1e-12);
+}
+
 TEST_F(StoredTables, KValuesBlendTheMatchingPointsOfBothLevels) {
   AddLevel(1e5, 300.0, 0.2);
   AddLevel(4e5, 320.0, 0.1);

@@ -41,10 +41,8 @@ void SortByReynolds(PerformanceCurves& curves, Int set) {
   const Int count = curves.PerfPointCount(set);
   Array<Int, kMaxPerformancePoints> positions;
   if (!SortWithPositions(curves.LnReynolds(set), count, positions)) return;
-  for (Curve* curve : {&curves.LnFriction(set), &curves.LnColburnRe(set)}) {
-    const Curve unsorted = *curve;
-    for (Int i = 1; i <= count; ++i) (*curve)(positions(i)) = unsorted(i);
-  }
+  MoveToPositions(curves.LnFriction(set), Row(positions).First(count));
+  MoveToPositions(curves.LnColburnRe(set), Row(positions).First(count));
 }
 
 void ReadCurve(const InputContext& context, Int set, Int side) {

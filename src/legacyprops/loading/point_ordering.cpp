@@ -38,8 +38,8 @@ void SortPhaseTables(DataSetTables& set) {
     SortTableRowsByKey(set.VapourPropertyTable, kVapourRowOrder, kByTemperature, set.VapourPointCount);
     const PointPositions positions =
         SortTableRowsByKey(set.LiquidPropertyTable, kLiquidRowOrder, kByTemperature, set.LiquidPointCount);
-    MoveToPositions(set.PowerLawTable.consistency, set.LiquidPointCount, positions);
-    MoveToPositions(set.PowerLawTable.flow_index, set.LiquidPointCount, positions);
+    MoveToPositions(set.PowerLawTable.consistency, Row(positions).First(set.LiquidPointCount));
+    MoveToPositions(set.PowerLawTable.flow_index, Row(positions).First(set.LiquidPointCount));
   }
   DropMarkedPoints(set.LiquidPropertyTable.temperature, set.LiquidPointCount, set.LiquidPointCount);
   DropMarkedPoints(set.VapourPropertyTable.temperature, set.VapourPointCount, set.VapourPointCount);
@@ -51,7 +51,7 @@ void SortSecondLiquid(DataSetTables& set) {
       SortTableRowsByKey(set.SecondLiquidPropertyTable, kLiquidRowOrder, kByTemperature, count);
   for (CurveRow* row :
        {&set.SecondLiquidMassFraction, &set.SecondLiquidPhaseEnthalpy, &set.SecondLiquidMolecularWeight}) {
-    MoveToPositions(*row, count, positions);
+    MoveToPositions(*row, Row(positions).First(count));
   }
   DropMarkedPoints(set.SecondLiquidPropertyTable.temperature, count, set.SecondLiquidPointCount);
 }

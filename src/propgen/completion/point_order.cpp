@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/sort.h"
 #include "services/property_messages.h"
 
 namespace plate {
@@ -9,12 +10,6 @@ namespace {
 
 constexpr double kLowestTwoPhaseQuality = 1e-6;
 constexpr double kHighestTwoPhaseQuality = 0.999999;
-
-template <typename Rows>
-void MovePoints(Rows& rows, Row<const Int> positions) {
-  const Rows old = rows;
-  for (Int point = 1; point <= positions.size(); ++point) rows(positions(point)) = old(point);
-}
 
 bool InOrder(Row<const Int> positions) {
   for (Int point = 1; point <= positions.size(); ++point) {
@@ -89,13 +84,13 @@ void ReorderDataSetPointsAndCheck(const PackagePrinter& printer, MissingPhaseVal
   if (points.PhaseEnthalpyFlag != PhaseDataOrigin::kAbsent ||
       points.PhaseMolecularWeightFlag != PhaseDataOrigin::kAbsent) {
     if (!in_order) {
-      for (const auto row : kPhasePointRowOrder) MovePoints(points.*row, moves);
+      for (const auto row : kPhasePointRowOrder) MoveToPositions(points.*row, moves);
     }
     if (missing == MissingPhaseValues::kReport) ReportMissingValues(printer, set, stream);
   }
   if (set.PhaseCompositionFlag != PhaseDataOrigin::kAbsent && !in_order) {
-    MovePoints(set.PhaseCompositionTable.liquid, moves);
-    MovePoints(set.PhaseCompositionTable.vapour, moves);
+    MoveToPositions(set.PhaseCompositionTable.liquid, moves);
+    MoveToPositions(set.PhaseCompositionTable.vapour, moves);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "propgen/equilibrium/srk.h"
+#include "data/phase_properties.h"
 
 namespace plate {
 namespace {
@@ -12,8 +12,9 @@ constexpr double kAtmosphere = 101325.0;
 constexpr double kDiluteReducedDensity = 0.1;
 
 double ReducedLiquidVolume(double tr) {
-  if (tr <= 0.8)
+  if (tr <= 0.8) {
     return 0.33593 - 0.33953 * tr + 1.51941 * Square(tr) - 2.02512 * IntPow(tr, 3) + 1.11422 * IntPow(tr, 4);
+  }
   const double rest = 1.0 - tr;
   return 1.0 + 1.3 * std::sqrt(rest) * std::log10(rest) - 0.50879 * rest - 0.91534 * Square(rest);
 }
@@ -52,9 +53,9 @@ DenseGasIncrements CorrectDenseGasTransport(const ComponentSlots& components, In
     tc += composition(i) * constants.critical_temperature;
     vc += composition(i) * constants.critical_volume;
     zc += composition(i) * constants.critical_pressure * constants.critical_volume /
-          (kSrkGasConstant * constants.critical_temperature);
+          (kMolarGasConstant * constants.critical_temperature);
   }
-  const double pc_in_atmospheres = zc * kSrkGasConstant * tc / (vc * kAtmosphere);
+  const double pc_in_atmospheres = zc * kMolarGasConstant * tc / (vc * kAtmosphere);
   const double xi = std::pow(tc / (IntPow(molecular_weight, 3) * IntPow(pc_in_atmospheres, 4)), 0.166667);
   const double reduced_density = vc / volume;
   return {.reduced_density = reduced_density,

@@ -11,16 +11,21 @@ namespace {
 
 constexpr int kMaxSweeps = 20;
 constexpr double kSlopeLimitRatio = 2.99;
+constexpr double kLeastSpan = 1e-35;
+constexpr double kLeastStepOverSpan = 1e-10;
+constexpr double kSettledSlopeChange = 0.001;  // Of the mean secant.
+constexpr double kEvenDeviationRatio = 0.9;    // Of the smallest deviation to the largest.
+constexpr double kStepDamping = 5.0;           // Largest deviations that are added to each step's own.
 
 /// Checks the abscissae, clearing the inner slopes on the way.
 SlopeStatus CheckAbscissae(IndexRange points, Row<const double> x, Row<double> slopes) {
   const double span = x(points.last) - x(points.first);
-  SlopeStatus status = std::abs(span) >= 1e-35 ? SlopeStatus::kFormed : SlopeStatus::kNotMonotone;
+  SlopeStatus status = std::abs(span) >= kLeastSpan ? SlopeStatus::kFormed : SlopeStatus::kNotMonotone;
   for (Int i = points.first; i < points.last; ++i) {
     if (i > points.first) slopes(i) = 0.0;
     const double step = x(i + 1) - x(i);
     if ((span > 0.0 && step < 0.0) || (span < 0.0 && step > 0.0)) status = SlopeStatus::kNotMonotone;
-    if (std::abs(step) <= std::abs(span) * 1e-10) status = SlopeStatus::kRepeatedAbscissa;
+    if (std::abs(step) <= std::abs(span) * kLeastStepOverSpan) status = SlopeStatus::kRepeatedAbscissa;
   }
   return status;
 }
@@ -41,7 +46,7 @@ class SplineSlopes {
   SlopeStatus Solve() {
     double secant_sum = 0.0;
     for (Int i = first_; i < last_; ++i) secant_sum += std::abs(Secant(i));
-    const double tolerance = 0.001 * secant_sum / Real(last_ - first_);
+    const double tolerance = kSettledSlopeChange * secant_sum / Real(last_ - first_);
     SetCentredSlopes();
     for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
       if (SweepSettles(tolerance)) return SlopeStatus::kFormed;
@@ -136,12 +141,6 @@ void PlacePoints(const SmoothCurve& curve, Row<const double> widths, Row<double>
 
 }  // namespace
 
-void MoveToPositions(Row<double> row, Int count, const PointPositions& positions) {
-  CurveRow before;
-  for (Int i = 1; i <= count; ++i) before(i) = row(i);
-  for (Int i = 1; i <= count; ++i) row(positions(i)) = before(i);
-}
-
 SlopeStatus ComputeMonotoneSlopes(IndexRange points, Row<const double> x, Row<const double> y, SlopeOption option,
                                   Row<double> slopes) {
   const Int count = points.last - points.first + 1;
@@ -174,12 +173,12 @@ Resampling ResampleCurveEqualSteps(IndexRange points, Row<const double> x, Row<c
   for (int pass = 0; pass < kMaxSweeps; ++pass) {
     PlacePoints(curve, widths, x_out, y_out, deviations);
     largest = *std::max_element(deviations.begin(), deviations.end());
-    if (largest < tolerance || *std::min_element(deviations.begin(), deviations.end()) > 0.9 * largest ||
-        largest == 0.0) {
+    const double smallest = *std::min_element(deviations.begin(), deviations.end());
+    if (largest < tolerance || smallest > kEvenDeviationRatio * largest || largest == 0.0) {
       return {largest, curve.has_slopes() ? ResampleStatus::kDone : ResampleStatus::kEstimatedSlopes};
     }
     for (Int j = 1; j < count; ++j) {
-      Row<double>{widths}(j) = (x_out(j + 1) - x_out(j)) / (5.0 * largest + Row<double>{deviations}(j));
+      Row<double>{widths}(j) = (x_out(j + 1) - x_out(j)) / (kStepDamping * largest + Row<double>{deviations}(j));
     }
   }
   return {largest, ResampleStatus::kNotConverged};

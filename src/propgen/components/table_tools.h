@@ -13,9 +13,6 @@ namespace plate {
 /// By point of a table, the place to which a sort has moved it.
 using PointPositions = Array<Int, kMaxCurvePoints>;
 
-/// Moves the first `count` values of a row to their new places.
-void MoveToPositions(Row<double> row, Int count, const PointPositions& positions);
-
 /// Sorts the first `count` points of a table by its row number `key` in `rows`, the list of all its rows, keeping the
 /// order of equal keys: `SortTableRowsByKey(curve, kThxRowOrder, 1, count)`.
 template <typename Table, typename Member, std::size_t RowCount>
@@ -24,7 +21,7 @@ PointPositions SortTableRowsByKey(Table& table, const Member (&rows)[RowCount], 
   PointPositions positions;
   if (SortWithPositions(table.*key_row, count, positions)) {
     for (const Member row : rows) {
-      if (row != key_row) MoveToPositions(table.*row, count, positions);
+      if (row != key_row) MoveToPositions(table.*row, Row(positions).First(count));
     }
   }
   return positions;

@@ -105,6 +105,8 @@ void FormIdealCompositions(IndexRange slots, const ComponentRow& feed, const Boi
 constexpr double kFallbackStart = 400.0;
 constexpr double kLnSumTolerance = 0.001;
 constexpr double kSettledLnSumChange = 0.01;
+constexpr double kLeastStepRatio = 0.8;  // Of the temperatures before and after a Newton step.
+constexpr double kLargestStepRatio = 1.2;
 constexpr double kLargestBubbleTerm = 1e10;
 constexpr double kSmallestDewSum = 1e-9;
 constexpr int kMaxSubstitutions = 5;
@@ -185,7 +187,7 @@ class PointSearch {
     UpdateIncipientPhase();
 
     const double newton_ratio = std::abs(change) > 1e-20 ? 1.0 + ln_sum_ / (change * (temperature_ + 1.0)) : 1.001;
-    const double ratio = std::clamp(newton_ratio, 0.8, 1.2);
+    const double ratio = std::clamp(newton_ratio, kLeastStepRatio, kLargestStepRatio);
     MoveTo(temperature_ / (pass <= kPassesWithDirectionCheck ? CorrectDirection(ratio) : ratio));
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/phase_properties.h"
 #include "propgen/equilibrium/cubic.h"
 
 namespace plate {
@@ -26,7 +27,7 @@ double RootOfAlpha(const PureComponentConstants& constants, double temperature) 
 }
 
 double CriticalIdealVolume(const PureComponentConstants& constants) {
-  return kSrkGasConstant * constants.critical_temperature / constants.critical_pressure;
+  return kMolarGasConstant * constants.critical_temperature / constants.critical_pressure;
 }
 
 void MixParameters(const PropertyPackageTables& tables, Row<const double> x, SrkMixture& mixture) {
@@ -36,7 +37,7 @@ void MixParameters(const PropertyPackageTables& tables, Row<const double> x, Srk
   for (Int i = slots.first; i <= slots.last; ++i) {
     const PureComponentConstants& constants = tables.component(i).ComponentConstants;
     const double volume = CriticalIdealVolume(constants);
-    a(i) = kOmegaA * kSrkGasConstant * constants.critical_temperature * volume *
+    a(i) = kOmegaA * kMolarGasConstant * constants.critical_temperature * volume *
            Square(RootOfAlpha(constants, mixture.temperature));
     b(i) = kOmegaB * volume;
   }
@@ -56,7 +57,7 @@ void MixParameters(const PropertyPackageTables& tables, Row<const double> x, Srk
 
 /// A lone root is a liquid's when it lies below the mixture's pseudo-critical temperature and volume.
 SrkRootCode ClassifySingleRoot(const SrkMixture& mixture, double volume) {
-  const double critical_temperature = 3.0 * Square(kCubeRootOfTwoLessOne) * mixture.a / (kSrkGasConstant * mixture.b);
+  const double critical_temperature = 3.0 * Square(kCubeRootOfTwoLessOne) * mixture.a / (kMolarGasConstant * mixture.b);
   const double critical_volume = mixture.b / kCubeRootOfTwoLessOne;
   return mixture.temperature < critical_temperature && volume < critical_volume ? SrkRootCode::kLiquidLike
                                                                                 : SrkRootCode::kVapourLike;
@@ -83,7 +84,7 @@ SrkMixture SolveSrkMixtureRoots(const PropertyPackageTables& tables, IndexRange 
   mixture.pressure = pressure;
   MixParameters(tables, composition, mixture);
 
-  const double rt = kSrkGasConstant * temperature;
+  const double rt = kMolarGasConstant * temperature;
   const CubicRoots cubic = SolveCubic({.c0 = -mixture.a * mixture.b / pressure,
                                        .c1 = (mixture.a - rt * mixture.b) / pressure - Square(mixture.b),
                                        .c2 = -rt / pressure,
@@ -99,7 +100,7 @@ SrkMixture SolveSrkMixtureRoots(const PropertyPackageTables& tables, IndexRange 
 }
 
 ComponentRow ComputeSrkFugacityCoefficients(const SrkMixture& mixture, double volume) {
-  const double rt = kSrkGasConstant * mixture.temperature;
+  const double rt = kMolarGasConstant * mixture.temperature;
   const double compressibility = mixture.pressure * volume / rt;
   const double repulsion = std::log((volume - mixture.b) * mixture.pressure / rt);
   const double attraction = mixture.a / (rt * mixture.b) * std::log(1.0 + mixture.b / volume);
@@ -134,14 +135,14 @@ double ComputeSrkResidualEnthalpy(const PropertyPackageTables& tables, IndexRang
       attraction += pair * (q(i) * q(j) + (m(i) * q(j) + m(j) * q(i)) / 2.0);
     }
   }
-  const double rt = kSrkGasConstant * temperature;
+  const double rt = kMolarGasConstant * temperature;
   return rt * (pressure * volume / rt - 1.0 - attraction / covolume * std::log((volume + covolume) / volume));
 }
 
 SrkDeparture ComputeSrkVolumeAndDeparture(const PropertyPackageTables& tables, IndexRange slots, SrkRoot root,
                                           double temperature, double pressure, Row<const double> composition) {
   if (pressure < kIdealGasPressure && root == SrkRoot::kVapour) {
-    return {.volume = kSrkGasConstant * temperature / std::max(pressure, kLeastPressure)};
+    return {.volume = kMolarGasConstant * temperature / std::max(pressure, kLeastPressure)};
   }
   const auto departure_at = [&](double t) -> SrkDeparture {
     const SrkMixture mixture = SolveSrkMixtureRoots(tables, slots, t, pressure, composition);

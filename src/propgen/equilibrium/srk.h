@@ -8,9 +8,6 @@
 
 namespace plate {
 
-/// The gas constant, J/(kmol K).
-inline constexpr double kSrkGasConstant = 8314.3;
-
 /// The real volume roots that a composition has.
 enum class SrkRootCode : Int { kLiquidLike = 1, kVapourLike = 2, kThreeRoots = 3 };
 

@@ -6,14 +6,15 @@ namespace plate {
 namespace {
 
 constexpr double kSamePhaseTolerance = 0.001;
-constexpr double kNarrowRange = 0.1;
+constexpr double kLeastFractionOfVapourSet = 0.9;
+constexpr double kNarrowRange = 0.1;  // K.
 constexpr double kSlopePressureRatio = 0.95;
 constexpr double kLnSlopePressureRatio = -0.05129329438755058;
 
 bool HasNoPhaseBoundary(const EquilibriumGrid& grid) { return grid.GridBubbleIndex == 0 && grid.GridDewIndex == 0; }
 
 void LayOutSinglePhase(const EquilibriumGrid& grid, DataSetTables& set) {
-  const bool is_vapour = grid.GridVapourFraction(1) > 0.9;
+  const bool is_vapour = grid.GridVapourFraction(1) > kLeastFractionOfVapourSet;
   set.PhaseIndicator = is_vapour ? PhaseState::kVapour : PhaseState::kLiquid;
   set.LiquidPointCount = is_vapour ? 0 : grid.GridPointCount;
   set.VapourPointCount = is_vapour ? grid.GridPointCount : 0;

@@ -140,8 +140,9 @@ void FetchTables(const PackagePrinter& printer, const Nel40Package& nel40, const
     }
     TableFetcher(printer, nel40, wanted).FetchSaturationLine(SaturationPoints(constants, working), record.saturation);
   }
-  if (has_vapour)
+  if (has_vapour) {
     TableFetcher(printer, nel40, wanted).FetchIdealGas(IdealGasPoints(constants, working), record.ideal_gas);
+  }
 }
 
 }  // namespace

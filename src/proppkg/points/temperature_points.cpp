@@ -130,9 +130,7 @@ class ColumnOrder {
 
   void Sort() {
     Array<Int, kMaxTablePoints> positions;
-    if (!SortWithPositions(key_, columns_, positions)) return;
-    const Array<Int, kMaxTablePoints> before = column_;
-    for (Int point = 1; point <= columns_; ++point) column_(positions(point)) = before(point);
+    if (SortWithPositions(key_, columns_, positions)) MoveToPositions(column_, Row(positions).First(columns_));
   }
 
   /// An input row by point.

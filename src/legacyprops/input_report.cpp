@@ -84,7 +84,7 @@ class Listing {
   /// Opens a table whose rows take `lines` lines, with its title, as long as they have no continuation lines.
   void BeginTable(std::string_view title, Int lines, Int points) const {
     Reserve(points > kValuesPerLine ? 2 * lines - 1 : lines);
-    Write("/,'  ** ',A", FixedText<18>(title));
+    Write("/,A", title);
   }
 
   /// Writes the values of a row six to a line, those of the continuation lines with decimals of their own.
@@ -179,7 +179,7 @@ void WriteLiquidTable(const Listing& out, const LiquidRows& liquid, Int count) {
   const auto points = [count](const TableRow& row) { return Row(row).First(count); };
   const bool has_surface_tension = IsValueGiven(liquid.surface_tension(1));
   const Row<const double> viscosities = points(liquid.viscosity);
-  out.BeginTable("LIQUID PROPERTIES", has_surface_tension ? 7 : 6, count);
+  out.BeginTable("  ** LIQUID PROPERTIES ", has_surface_tension ? 7 : 6, count);
   out.WriteRow("311  TEMPERATURE", Quantity::kTemperature, points(liquid.temperature), 2);
   out.WriteRow("312  LIQ. DENSITY", Quantity::kDensity, points(liquid.density), 1);
   out.WriteRow("313  LIQ. SPEC. HEAT", Quantity::kSpecificHeat, points(liquid.specific_heat), 3);
@@ -196,7 +196,7 @@ void WriteCurve(const Listing& out, const DataSetTables& set) {
   if (count <= 0) return;
   const auto points = [count](const CurveRow& row) { return Row(row).First(count); };
   const ThxRows& curve = set.ThxTable;
-  out.BeginTable("T-H-X DATA", 4, count);
+  out.BeginTable("  ** T-H-X DATA        ", 4, count);
   out.WriteRow("321  TEMPERATURE", Quantity::kTemperature, points(curve.temperature), 2);
   if (HeatLoadFlow(set) == 0.0) {
     out.WriteRow("322  SPEC. ENTHALPY", Quantity::kSpecificEnthalpy, points(curve.enthalpy), 2);
@@ -209,7 +209,7 @@ void WriteCurve(const Listing& out, const DataSetTables& set) {
 void WriteVapourTable(const Listing& out, const VapourRows& vapour, Int count) {
   if (count <= 0) return;
   const auto points = [count](const TableRow& row) { return Row(row).First(count); };
-  out.BeginTable("VAPOUR PROPERTIES", 6, count);
+  out.BeginTable("  ** VAPOUR PROPERTIES ", 6, count);
   out.WriteRow("331  TEMPERATURE", Quantity::kTemperature, points(vapour.temperature), 2);
   out.WriteRow("332  VAP. DENSITY", Quantity::kDensity, points(vapour.density), 3);
   out.WriteRow("333  VAP. SPEC. HEAT", Quantity::kSpecificHeat, points(vapour.specific_heat), 3);

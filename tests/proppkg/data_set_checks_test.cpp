@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "package_case.h"
 #include "streamprops/stream_state.h"
+#include "support/package_case.h"
 
 namespace plate::testing_support {
 namespace {

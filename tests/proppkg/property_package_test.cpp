@@ -1,9 +1,9 @@
 #include <cmath>
 #include <random>
 
-#include "package_case.h"
 #include "proppkg/store/work_tables.h"
 #include "streamprops/stream_state.h"
+#include "support/package_case.h"
 
 namespace plate::testing_support {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "package_case.h"
 #include "proppkg/checks/item_rows.h"
 #include "services/property_item_labels.h"
+#include "support/package_case.h"
 
 namespace plate::testing_support {
 namespace {

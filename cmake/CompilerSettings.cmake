@@ -29,3 +29,10 @@ endif()
 if(PLATE_FUZZ)
   add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
+
+# Parsing these takes half the time of a build, so they are precompiled; a compiler cache does better without that.
+set(PLATE_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <ranges> <span> <string>
+    <vector>)
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()

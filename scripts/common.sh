@@ -20,10 +20,10 @@ need_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# configure PRESET: prepares build/PRESET.
+# configure PRESET [OPTION...]: prepares build/PRESET.
 configure() {
   need_packages g++ cmake ninja-build libgtest-dev libgmock-dev
-  cmake -S "$top" --preset "$1" --log-level=WARNING >&2
+  cmake -S "$top" --preset "$@" >/dev/null
 }
 
 # build PRESET [TARGET...]: builds the targets, or everything. Shows the compiler's output only when it fails.

@@ -23,6 +23,16 @@ enum class DataSource : Int {
   kOtherDirectInput = 9,
 };
 
+/// The old format keeps the sources 8 and 9 as -1 and -2, so that their sets rank among those given point by point.
+inline constexpr DataSource kOldZedoziSource{-1};
+inline constexpr DataSource kOldDirectInputSource{-2};
+
+/// The source of a data set as its line 302 states it.
+constexpr DataSource SourceAsGiven(DataSource source) {
+  if (source == kOldZedoziSource) return DataSource::kZedozi;
+  return source == kOldDirectInputSource ? DataSource::kOtherDirectInput : source;
+}
+
 /// Whether a data set's tables are generated from components rather than given point by point.
 constexpr bool IsGenerated(DataSource source) { return source >= DataSource::kComponents; }
 

@@ -36,11 +36,6 @@ std::string_view NameOrBlank(const Names<N>& names, Int entry) {
   return names.HasIndex(entry) ? names(entry) : "";
 }
 
-DataSource SourceAsGiven(DataSource source) {
-  if (source == kOldZedoziSource) return DataSource::kZedozi;
-  return source == kOldDirectInputSource ? DataSource::kOtherDirectInput : source;
-}
-
 std::string_view VleMethodName(const DataSetTables& set, Int ppds_link_flag) {
   const Int entry = Code(set.VleMethodCode) + 1;
   if (ppds_link_flag == 2) return NameOrBlank(kPpdsMethodNames, entry);

@@ -11,10 +11,6 @@
 
 namespace plate {
 
-/// The old format keeps the sources 8 and 9 as -1 and -2, so that their sets rank among those given point by point.
-inline constexpr DataSource kOldZedoziSource{-1};
-inline constexpr DataSource kOldDirectInputSource{-2};
-
 /// The source of a component whose NEL40 data are written out in the input.
 inline constexpr DataSource kNel40DataInInput{6};
 

@@ -7,7 +7,6 @@
 namespace plate {
 namespace {
 
-constexpr Int kValuesPerLine = 6;
 constexpr double kLowVapourPressure = 100.0;  // Pa; up to here a vapour pressure needs an exponent.
 
 /// The title of a table and, with a line per property, the numbers of those lines.
@@ -34,10 +33,10 @@ void WriteValuesLine(const ReportPass& pass, Int line, char letter, std::string_
 /// One quantity at all points as an input line and its continuation; `later_field` lays that out when it differs.
 void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, Quantity quantity,
                       const ComponentTableRow& row, Int count, std::string_view later_field = {}) {
-  WriteValuesLine(pass, line, ' ', field, quantity, Row(row).First(std::min(count, kValuesPerLine)));
-  if (count <= kValuesPerLine) return;
+  WriteValuesLine(pass, line, ' ', field, quantity, Row(row).First(std::min(count, kItemsPerInputRow)));
+  if (count <= kItemsPerInputRow) return;
   WriteValuesLine(pass, line, 'A', later_field.empty() ? field : later_field, quantity,
-                  Row(row).Slice(kValuesPerLine + 1, count));
+                  Row(row).Slice(kItemsPerInputRow + 1, count));
 }
 
 /// An enthalpy row may be absent altogether.
@@ -83,7 +82,7 @@ void WriteSaturationLineRows(const ReportPass& pass, const SaturationRows& rows,
   };
   pass.WriteLine();
   WriteQuantityRow(pass, 421, pressure_field(1), Quantity::kPressure, rows.vapour_pressure, count,
-                   pressure_field(kValuesPerLine + 1));
+                   pressure_field(kItemsPerInputRow + 1));
   WriteQuantityRow(pass, 422, "F10.1", Quantity::kSpecificEnthalpy, rows.latent_heat, count);
   WriteQuantityRow(pass, 423, "F10.3", Quantity::kSpecificEnthalpy, rows.vapour_enthalpy,
                    GivenCount(rows.vapour_enthalpy, count));

@@ -46,6 +46,7 @@ class CompositionReport {
   bool HasDewRow() const { return grid_.GridDewIndex == 0 && grid_.DewTemperature > kNoSuchTemperature; }
   Int ExtraRows() const { return (HasBubbleRow() ? 1 : 0) + (HasDewRow() ? 1 : 0); }
   Int LinesPerRow() const { return (last_ - first_) / 8 + 1; }
+  Int CellsPerLine() const { return wide() ? 7 : 5; }
   bool wide() const { return pass_.unit.paged; }
 
   std::string_view TemperatureLabel() const {
@@ -123,10 +124,9 @@ class CompositionReport {
   /// Writes `line` followed by the text of each component, going on to indented lines as they fill.
   template <typename Cell>
   void WriteCells(std::string line, std::size_t indent, Cell cell) const {
-    const Int per_line = wide() ? 7 : 5;
     for (Int slot = first_; slot <= last_; ++slot) {
-      line += cell(slot, (slot - first_) % per_line == 0);
-      if ((slot - first_ + 1) % per_line != 0 && slot != last_) continue;
+      line += cell(slot);
+      if ((slot - first_ + 1) % CellsPerLine() != 0 && slot != last_) continue;
       pass_.WriteLine(line);
       line.assign(indent, ' ');
     }
@@ -137,14 +137,14 @@ class CompositionReport {
                 TemperatureLabel());
     if (wide()) {
       pass_.WriteLine(" TEMP-   : OVERALL :  COMPONENT NO. AND NAME");
-      WriteCells(" ERATURE :  (MOLE) : ", kWideIndent, [this](Int slot, bool) {
+      WriteCells(" ERATURE :  (MOLE) : ", kWideIndent, [this](Int slot) {
         return FormatRecord("I2,'=',A10,' '", stream_.ComponentNumberBySlot(slot),
                             pass_.report.input.component_sets(slot).name);
       });
-      WriteCells(std::string(kWideIndent, ' '), kWideIndent, [](Int, bool) { return "    A     B   "; });
+      WriteCells(std::string(kWideIndent, ' '), kWideIndent, [](Int) { return "    A     B   "; });
     } else {
       pass_.WriteLine(" TEMP-  :OVERALL: COMPONENT NO.");
-      WriteCells(" ERATURE: (MOLE):", kNarrowIndent + 1, [this](Int slot, bool) {
+      WriteCells(" ERATURE: (MOLE):", kNarrowIndent + 1, [this](Int slot) {
         const Int number = stream_.ComponentNumberBySlot(slot);
         return slot == first_ ? FormatRecord("I3,'A',I5,'B '", number, number)
                               : FormatRecord("I5,'A',I5,'B '", number, number);
@@ -153,7 +153,8 @@ class CompositionReport {
   }
 
   void WriteRow(std::string lead, const ComponentRow& by_mass, const ComponentRow& by_mole) const {
-    WriteCells(std::move(lead), wide() ? kWideIndent : kNarrowIndent, [&](Int slot, bool starts_line) {
+    WriteCells(std::move(lead), wide() ? kWideIndent : kNarrowIndent, [&](Int slot) {
+      const bool starts_line = (slot - first_) % CellsPerLine() == 0;
       const std::string_view gap = !wide() ? " " : starts_line ? "" : "  ";
       return FormatRecord("A,2F6.2", gap, 100.0 * by_mass(slot), 100.0 * by_mole(slot));
     });

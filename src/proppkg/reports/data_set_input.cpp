@@ -46,9 +46,9 @@ void WriteHeading(const ReportPass& pass, const ReportedSet& set) {
 
 std::string_view SourceExplanation(DataSource source) {
   switch (Code(source)) {
-    case -1:
+    case Code(kOldZedoziSource):
       return " DATA SOURCE =8: Properties from ZEDOZI Databank";
-    case -2:
+    case Code(kOldDirectInputSource):
       return "    DATA SOURCE =9: Properties from Direct Input";
     case Code(DataSource::kDirectInput):
       return " DATA SOURCE =1: Properties by (old)Direct Input";
@@ -87,7 +87,7 @@ void WriteLine302(const ReportPass& pass, const ReportedSet& set) {
   pass.Write("6X,'     STREAM     NO. OF      PHASE       DATA  DATA BANK     OUTPUT'");
   pass.Write("6X,'     NUMBER  COMPONENTS               SOURCE       CODE       CODE'");
   pass.Write("' 302   ',5(6X,I4,1X),6X,4I1", tables.DataSetStream, tables.SetComponentCount, tables.PhaseIndicator,
-             set.source_number(), tables.DataBankCode, digits.input_report, digits.data_set_report,
+             SourceAsGiven(tables.DataSourceCode), tables.DataBankCode, digits.input_report, digits.data_set_report,
              digits.composition_table, digits.component_data);
   if (pass.unit.paged) ExplainSource(pass, set);
 }

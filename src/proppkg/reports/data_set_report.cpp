@@ -35,7 +35,7 @@ DataSource ShownSource(const ReportedSet& set) {
       set.stream->ComponentStreamFlag) {
     return set.tables.SetComponentCount < 2 ? DataSource::kNel40Component : DataSource::kNel40Mixture;
   }
-  return static_cast<DataSource>(set.source_number());
+  return SourceAsGiven(set.tables.DataSourceCode);
 }
 
 FixedText<26> ComponentCodeText(const ReportPass& pass, const ReportedSet& set) {

@@ -18,12 +18,6 @@ struct ReportedSet {
   /// Position among the stream's pressure levels; 0 for a set of no stream.
   Int level() const { return stream != nullptr ? index - stream->StreamDataSetRange.first + 1 : 0; }
 
-  /// The data source as a deck writes it.
-  Int source_number() const {
-    const Int code = Code(tables.DataSourceCode);
-    return code == -1 ? Code(DataSource::kZedozi) : code == -2 ? Code(DataSource::kOtherDirectInput) : code;
-  }
-
   /// The input of component number 1 of the stream; null when there is none.
   const ComponentDataSetInput* FirstComponent(const PropertyInputStore& store) const {
     const Int slot = stream != nullptr ? stream->ComponentSlotByNumber(1) : 0;

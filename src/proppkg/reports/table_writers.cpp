@@ -9,22 +9,24 @@
 namespace plate {
 namespace {
 
-constexpr Int kValuesPerLine = 6;
+constexpr double kLeastSurfaceTension = 1e-6;  // N/m; up to this the set has none to list.
+constexpr double kSmallError = 0.3;            // K; an interpolation error below this gets a second decimal.
+constexpr double kNegligibleError = 0.01;      // K; one below this is shown as a question mark.
 
 /// Room for a table: a line per point under four of heading or, with a line per property, by the number of points.
 void AskForTableRoom(const ReportPass& pass, Int points, Int short_rows, Int long_rows) {
-  pass.AskForRoom(pass.tabular() ? points + 4 : points > kValuesPerLine ? long_rows : short_rows);
+  pass.AskForRoom(pass.tabular() ? points + 4 : points > kItemsPerInputRow ? long_rows : short_rows);
 }
 
 /// One quantity at all points as an input line and its continuation lines.
 void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, Quantity quantity,
                       Row<const double> values) {
-  for (Int done = 0; done == 0 || done < values.size(); done += kValuesPerLine) {
+  for (Int done = 0; done == 0 || done < values.size(); done += kItemsPerInputRow) {
     std::string fields;
-    for (const double value : values.Slice(done + 1, std::min(done + kValuesPerLine, values.size()))) {
+    for (const double value : values.Slice(done + 1, std::min(done + kItemsPerInputRow, values.size()))) {
       AppendRecord(fields, RuntimeLayout{field}, pass.units(quantity, value));
     }
-    pass.Write("I4,A,A", line, " ABC"[done / kValuesPerLine], FixedText<60>(fields));
+    pass.Write("I4,A,A", line, " ABC"[done / kItemsPerInputRow], FixedText<60>(fields));
   }
 }
 
@@ -33,10 +35,10 @@ PhaseProperties LiquidAt(const LiquidRows& rows, Int point) {
           rows.surface_tension(point)};
 }
 
-std::string LiquidLine(const ReportPass& pass, double temperature, const PhaseProperties& liquid) {
+std::string LiquidLine(const ReportPass& pass, FixedText<7> prefix, double temperature, const PhaseProperties& liquid) {
   const ReportUnitSelection& units = pass.units;
   std::string line =
-      FormatRecord("A7,3X,F7.2,2X,F9.1,2X,F9.3", pass.Prefix(310), units.Temperature(temperature),
+      FormatRecord("A7,3X,F7.2,2X,F9.1,2X,F9.3", prefix, units.Temperature(temperature),
                    units(Quantity::kDensity, liquid.density), units(Quantity::kSpecificHeat, liquid.specific_heat));
   const std::string_view viscosity_field = liquid.viscosity > 1000.0 ? "1X,F10.0"
                                            : liquid.viscosity > 1.0  ? "1X,F10.2"
@@ -75,14 +77,16 @@ PhaseProperties EffectiveLiquid(const PropertyPackageTables& tables, const DataS
 void WriteSecondLiquid(const ReportPass& pass, const DataSetTables& set) {
   constexpr Int kLiquidLineWidth = 72;
   const LiquidRows& rows = set.SecondLiquidPropertyTable;
+  // Exported as lines 310, these rows would be read back as further points of the first liquid.
+  const FixedText<7> prefix = pass.exporting() ? FixedText<7>() : pass.Prefix(310);
   pass.Write("'  **2nd Liquid Phase',54X,'Mass Fract.'");
   for (Int point = 1; point <= set.SecondLiquidPointCount; ++point) {
-    pass.Write("A,F12.4", FixedText<kLiquidLineWidth>(LiquidLine(pass, rows.temperature(point), LiquidAt(rows, point))),
-               set.SecondLiquidMassFraction(point));
+    const FixedText<kLiquidLineWidth> line(LiquidLine(pass, prefix, rows.temperature(point), LiquidAt(rows, point)));
+    pass.Write("A,F12.4", line, set.SecondLiquidMassFraction(point));
   }
   pass.WriteLine("  **Effective Liquid Phase");
   for (const double temperature : Row(rows.temperature).First(set.SecondLiquidPointCount)) {
-    pass.WriteLine(LiquidLine(pass, temperature, EffectiveLiquid(pass.report.tables, set, temperature)));
+    pass.WriteLine(LiquidLine(pass, prefix, temperature, EffectiveLiquid(pass.report.tables, set, temperature)));
   }
 }
 
@@ -95,7 +99,7 @@ void WriteLiquidRows(const ReportPass& pass, const LiquidRows& rows, Int count) 
   WriteQuantityRow(pass, 313, "F10.3", Quantity::kSpecificHeat, Row(rows.specific_heat).First(count));
   WriteQuantityRow(pass, 314, viscosity_field, Quantity::kViscosity, Row(rows.viscosity).First(count));
   WriteQuantityRow(pass, 315, "F10.5", Quantity::kThermalConductivity, Row(rows.conductivity).First(count));
-  if (rows.surface_tension(1) > 1e-6) {
+  if (rows.surface_tension(1) > kLeastSurfaceTension) {
     WriteQuantityRow(pass, 316, "F10.3", Quantity::kSurfaceTension, Row(rows.surface_tension).First(count));
   }
 }
@@ -141,8 +145,8 @@ FixedText<20> ThxErrorColumn(const ReportPass& pass, const DataSetTables& set, I
   if (point == range.count) return "|       ----    ----";
   const double error = set.ThxInterpolationError.temperature(point + 1);
   const double shown = pass.units(Quantity::kTemperatureDifference, 0.5 * error);
-  FixedText<20> column(error < 0.3 ? FormatRecord("F12.2", shown) : FormatRecord("F11.1", shown));
-  if (error < 0.01) column.Put(9, "  ? ");
+  FixedText<20> column(error < kSmallError ? FormatRecord("F12.2", shown) : FormatRecord("F11.1", shown));
+  if (error < kNegligibleError) column.Put(9, "  ? ");
   column(1) = '|';
   if (point >= range.bubble && point < range.dew) {
     column.Put(13, FormatRecord("F8.3", 0.5 * set.ThxInterpolationError.quality(point + 1)));
@@ -239,7 +243,7 @@ void WriteLiquidTable(const ReportPass& pass, const DataSetTables& set) {
   if (!pass.tabular()) return WriteLiquidRows(pass, rows, count);
 
   for (Int point = 1; point <= count; ++point) {
-    pass.WriteLine(LiquidLine(pass, rows.temperature(point), LiquidAt(rows, point)));
+    pass.WriteLine(LiquidLine(pass, pass.Prefix(310), rows.temperature(point), LiquidAt(rows, point)));
   }
   if (set.SecondLiquidFlag) WriteSecondLiquid(pass, set);
 }

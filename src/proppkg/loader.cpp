@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/phase_properties.h"
 #include "propgen/components/component_saturation.h"
 #include "proppkg/store/fractions.h"
 #include "services/property_messages.h"
@@ -10,7 +11,6 @@
 namespace plate {
 namespace {
 
-constexpr double kGasConstant = 8314.3;                    // J/(kmol K).
 constexpr double kDefaultLiquidMolecularWeight = 100.001;  // kg/kmol; the last digit marks it as a default.
 
 void LoadCodes(const StoredStream& stream, const StoredDataSet& stored, DataSetTables& set) {
@@ -149,7 +149,7 @@ double EstimateMolecularWeight(const DataSetTables& set) {
   if (points.VapourPhaseMolecularWeight(1) > 1.0) return points.VapourPhaseMolecularWeight(1);
   const VapourRows& vapour = set.VapourPropertyTable;
   const Int last = std::max<Int>(set.VapourPointCount, 1);
-  return kGasConstant * vapour.density(last) * vapour.temperature(last) / set.DataSetPressure;
+  return kMolarGasConstant * vapour.density(last) * vapour.temperature(last) / set.DataSetPressure;
 }
 
 void CompleteSinglePhaseMolecularWeights(const DataSetStore& store, Int stream, PropertyPackageTables& tables) {

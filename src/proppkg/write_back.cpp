@@ -12,6 +12,8 @@ namespace plate {
 namespace {
 
 constexpr double kLeastPhaseShare = 1e-8;
+constexpr double kNotableConcentration = 0.1;  // In a liquid, as a share of that in the vapour.
+constexpr double kNotableAmount = 0.2;  // Likewise.
 constexpr double kLongEndInterval = 0.2;  // Of the quality, or of the two-phase temperature range.
 
 /// Opens a gap at one position in rows of `count` points.
@@ -103,8 +105,8 @@ bool Condenses(const StoredDataSet& set, Int component, Int point) {
   const double in_vapour = set.SetPhaseCompositions.vapour(component, point);
   const auto held_by = [&](PhaseGroup liquid) {
     const double in_liquid = set.SetPhaseCompositions(liquid)(component, point);
-    return in_liquid > 0.1 * in_vapour ||
-           in_liquid * set.SetPhaseMolarSplit(liquid)(point) > 0.2 * in_vapour * set.SetPhaseMolarSplit.vapour(point);
+    return in_liquid > kNotableConcentration * in_vapour ||
+           in_liquid * set.SetPhaseMolarSplit(liquid)(point) > kNotableAmount * in_vapour * set.SetPhaseMolarSplit.vapour(point);
   };
   return held_by(PhaseGroup::kLiquid) ||
          (set.SetSecondLiquidFraction(point) > kLeastPhaseShare && held_by(PhaseGroup::kSecondLiquid));
@@ -209,14 +211,19 @@ void InsertDataSetPoint(DataSetStore& store, Int position, Int stream, Int set) 
   insertion.BumpIndexFromPosition(stored.SetPointCount);
 }
 
-void WriteBackGeneratedPoints(DataSetStore& store, const PropertyPackageTables& tables) {
+void WriteBackGeneratedPoints(DataSetStore& store, const PropertyPackageTables& tables, std::optional<Int> only_set) {
+  if (only_set && store.set(*only_set).SetPointCount == 0) {
+    // The rows must keep room for a bubble and a dew point.
+    store.set(*only_set).SetPointCount = std::min(tables.set(*only_set).TwoPhaseRange.count, kMaxTablePoints);
+  }
   for (Int number = 1; number <= store.StreamCount; ++number) {
     StoredStream& stream = store.stream(number);
     const Int first = stream.StreamFirstSet;
     if (first == 0 || (store.set(first).SetPointCount == 0 && tables.set(first).TwoPhaseRange.count == 0)) continue;
     for (Int set = first; set <= stream.StreamLastSet; ++set) {
-      if (store.set(set).SetPhaseState == PhaseState::kTwoPhase)
+      if (only_set.value_or(set) == set && store.set(set).SetPhaseState == PhaseState::kTwoPhase) {
         AddPhaseBoundaries(store, number, set, tables.set(set));
+      }
     }
     if (stream.StreamPressureDependence == LevelUse::kUnset) stream.StreamPressureDependence = LevelUse::kInterpolated;
     if (first == stream.StreamLastSet) DescribeOnlyLevel(tables.set(first), store.set(first));

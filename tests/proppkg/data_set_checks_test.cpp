@@ -49,6 +49,19 @@ TEST_F(DataSetChecks, ConvertsEachSetFromItsOwnUnits) {
   EXPECT_NEAR(Loaded().LiquidPropertyTable.density(2), 1000.0, 0.01);
 }
 
+TEST_F(DataSetChecks, APointAtZeroDegreesHelpsToFillGaps) {
+  AddSet(1, 1.0, {{311, {0, 25, 50}}, {312, {1000, kGap, 980}}, {313, {4.2}}, {314, {1}}, {315, {0.6}}})
+      .DataSetUnitSystem = UnitSystemCode::kSi;
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.density, 3), AllNear({1000, 990, 980}));
+}
+
+TEST_F(DataSetChecks, ATableWithoutTemperaturesIsReportedOnce) {
+  EXPECT_FALSE(RunOn(With(Liquid(), {{311, {}}})));
+  EXPECT_THAT(Codes(),
+              ElementsAre(message::kPointsDropped, message::kNoPropertyData, message::kPackageEndedWithErrors));
+}
+
 TEST_F(DataSetChecks, HeatRemovedBecomesRisingEnthalpies) {
   ASSERT_TRUE(RunOn(With(Liquid(), {{303, {kGap, 2.0}}, {321, {350, 300}}, {311, {350, 300}}, {322, {0, 400e3}}})));
   EXPECT_THAT(Codes(), ElementsAre(message::kHeatLoadConverted));
@@ -85,6 +98,19 @@ TEST_F(DataSetChecks, APureFluidLosesItsInnerPointsButNoneOfItsProperties) {
   EXPECT_THAT(Codes(), Contains(message::kPointsDropped));
   EXPECT_THAT(Head(Loaded().ThxTable.quality, Loaded().TwoPhaseRange.count), AllNear({0, 0, 1, 1}));
   EXPECT_THAT(Head(Loaded().VapourPropertyTable.specific_heat, Loaded().VapourPointCount), AllNear({2080, 1980}));
+}
+
+TEST_F(DataSetChecks, APureFluidGivenOnlyPartWayStillBoilsWithItsWholeLatentHeat) {
+  const InputLines parts[] = {
+      {{321, {300, 373.15, 373.15}}, {322, {112.6e3, 419.1e3, 1547.35e3}}, {323, {0, 0, 0.5}}},
+      {{321, {373.15, 373.15, 500}}, {322, {1547.35e3, 2675.6e3, 2935e3}}, {323, {0.5, 1, 1}}},
+      {{321, {373.15, 373.15}}, {322, {983.225e3, 2111.475e3}}, {323, {0.25, 0.75}}},
+  };
+  for (const InputLines& part : parts) {
+    ASSERT_TRUE(RunOn(With(Water(), part)));
+    EXPECT_NEAR(Loaded().ThxTable.enthalpy(Loaded().TwoPhaseRange.bubble), 419.1e3, 1.0);
+    EXPECT_NEAR(Loaded().ThxTable.enthalpy(Loaded().TwoPhaseRange.dew), 2675.6e3, 1.0);
+  }
 }
 
 TEST_F(DataSetChecks, TheOrderOfThePointsDoesNotMatter) {
@@ -142,6 +168,10 @@ TEST_F(DataSetChecks, RejectsUnsoundSets) {
       {"falling enthalpy", With(Liquid(), {{321, {300, 350}}, {322, {1e5, 0}}}), message::kEnthalpiesNotRising},
       {"vapour points unusable", With(Water(), {{322, {112.6e3, 419.1e3}}}), message::kTooFewTwoPhasePoints},
       {"liquid points unusable", With(Water(), {{322, {kGap, kGap, 2675e3, 2930e3}}}), message::kTooFewTwoPhasePoints},
+      {"dew point not above the bubble point",
+       With(Mixture(), {{321, {340, 340, 350}}, {322, {0, 1e5, 2e5}}, {323, {1, 1, 0}}}),
+       message::kTooFewTwoPhasePoints},
+      {"nothing but second liquid", With(Liquid(), SecondLiquid({1, 1})), message::kNoPropertyData},
       {"more second liquid than liquid", With(Mixture(), SecondLiquid({0.2, 0.2, 0.6, 0.1, 0})),
        message::kValueOutOfRange},
       {"heat loads without a flow", With(Liquid(), {{304, {kGap, kGap, 5}}}), message::kRequiredValueMissing},

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "proppkg/store/work_tables.h"
+#include "proppkg/write_back.h"
 #include "streamprops/stream_state.h"
 #include "support/package_case.h"
 
@@ -125,6 +126,28 @@ TEST_F(PropertyPackage, WritesTheEndsOfAPartialCurveBackIntoTheStore) {
   EXPECT_EQ(Stored().SetBubblePoint, 1);
   EXPECT_EQ(Stored().SetDewPoint, 7);
   EXPECT_THAT(Head(Stored().SetThxRows.quality, 7), AllNear({0, 0.1, 0.3, 0.5, 0.7, 0.9, 1}));
+}
+
+TEST_F(PropertyPackage, CanWriteBackOneSetAlone) {
+  DataSetStore& store = engine_->data_sets;
+  store.StreamCount = 1;
+  store.stream(1).StreamFirstSet = 1;
+  store.stream(1).StreamLastSet = 2;
+  for (const Int set : {1, 2}) {
+    store.set(set).SetPhaseState = PhaseState::kTwoPhase;
+    engine_->properties.set(set).TwoPhaseRange = {1, 5, 5};
+  }
+  WriteBackGeneratedPoints(store, engine_->properties, 2);
+  EXPECT_EQ(Stored(1).SetPointCount, 0);
+  EXPECT_EQ(Stored(2).SetDewPoint, 7);
+}
+
+TEST_F(PropertyPackage, CanTakeTheCallersStreamsLastFirst) {
+  streams_ = {{1e5}, {0.0}};
+  control_.reverse_streams = true;
+  EXPECT_FALSE(RunOn(Liquid()));
+  EXPECT_THAT(Printed(kPad), HasSubstr("SYSTEM PRESSURE FOR STREAM 1 IS ZERO"));
+  EXPECT_THAT(Printed(kPad), Not(HasSubstr("STREAM 2 IS ZERO")));
 }
 
 TEST_F(PropertyPackage, AssignsComponentLinesToTheirStreams) {

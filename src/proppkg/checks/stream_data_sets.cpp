@@ -23,6 +23,9 @@ using namespace property_line;
 constexpr double kNominalMassFlux = 1000.0;  // kg/(m2 s).
 constexpr double kNominalDiameter = 0.01;    // m.
 
+constexpr double kToleratedTemperatureFall = 0.001;  // K from one point of a curve to the next.
+constexpr double kLeastEnthalpyRise = 1.0;  // J/kg, likewise.
+
 /// The checks of the rows of one data set whose points have been ordered.
 class DataSetCheck {
  public:
@@ -89,8 +92,8 @@ class DataSetCheck {
   void CheckEnthalpyOrder() {
     std::optional<double> bad_quality;
     for (Int point = 2; point <= set_.SetEnthalpyPointCount; ++point) {
-      if (curve_.temperature(point) - curve_.temperature(point - 1) < -0.001 ||
-          curve_.enthalpy(point) - curve_.enthalpy(point - 1) < 1.0) {
+      if (curve_.temperature(point) - curve_.temperature(point - 1) < -kToleratedTemperatureFall ||
+          curve_.enthalpy(point) - curve_.enthalpy(point - 1) < kLeastEnthalpyRise) {
         bad_quality = curve_.quality(point);
       }
     }

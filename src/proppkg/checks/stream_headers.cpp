@@ -20,7 +20,7 @@ constexpr Int kDefaultOutputCode = 1100;
 constexpr Int kNoPackage = 0;
 constexpr Int kHeatLoadPackage = 5;  // Gives heat loads on line 310, and no composition.
 constexpr Int kHostIntegerNotGiven = -32767;
-constexpr double kLeastFraction = 1e-10;
+constexpr double kLeastLevelSpacing = 1e-4;  // Relative difference of the pressures of neighbouring levels.
 
 void CopyBackHostSet(const HostPropertySet& host, StreamDataSetInput& input) {
   for (Int line = kStreamHeader; line <= kNonNewtonian; ++line) {
@@ -98,7 +98,7 @@ class StreamCheck {
 
   void CheckLevelSpacing() {
     for (Int set = stream_.StreamFirstSet; set < stream_.StreamLastSet; ++set) {
-      if (std::abs(Pressure(set + 1) - Pressure(set)) < 1e-4 * Pressure(set)) {
+      if (std::abs(Pressure(set + 1) - Pressure(set)) < kLeastLevelSpacing * Pressure(set)) {
         ReportPropertyMessage(package_.Printer(control_), PropertyError::kLevelsTooClose, {.ref = number_});
       }
     }

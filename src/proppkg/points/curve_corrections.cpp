@@ -7,6 +7,7 @@ namespace plate {
 namespace {
 
 constexpr double kLeastStep = 0.1;  // K between points whose slopes are compared.
+constexpr double kBarelyInside = 0.001;  // Quality between a point and a phase boundary.
 constexpr double kFlatSlopeRatio = 0.1;
 constexpr double kTemperatureMatch = 0.01;  // K.
 constexpr double kSeparation = 0.1;         // K put between coinciding points.
@@ -48,12 +49,12 @@ void CheckThxSlopeNearDewPoint(StoredDataSet& set, Int stream, const MessageLog&
   const CurveRow& quality = set.SetThxRows.quality;
   const CurveOfLevel level = {set.SetThxRows, set.SetPointCount, stream, set.SetPressure};
   const Int after_bubble = set.SetBubblePoint + 1;
-  if (quality(after_bubble) < 0.001 && MoveOntoPhaseBoundary(level, after_bubble, PhaseBoundaryPoint::kBubble, log)) {
+  if (quality(after_bubble) < kBarelyInside && MoveOntoPhaseBoundary(level, after_bubble, PhaseBoundaryPoint::kBubble, log)) {
     ++set.SetBubblePoint;
     ++set.PhaseGroupFirst.vapour;
   }
   const Int before_dew = set.SetDewPoint - 1;
-  if (before_dew > 0 && quality(before_dew) > 0.999 &&
+  if (before_dew > 0 && quality(before_dew) > 1.0 - kBarelyInside &&
       MoveOntoPhaseBoundary(level, before_dew, PhaseBoundaryPoint::kDew, log)) {
     --set.SetDewPoint;
     --set.PhaseGroupLast.liquid;

@@ -347,8 +347,7 @@ void MergeDataSetTemperaturePoints(const PackageContext& package, const StreamLe
   if (two_phase && !SpansPhaseChange(groups, order.kept())) {
     return package.log.Error(message::kTooFewTwoPhasePoints, level);
   }
-  if (survey.phase == PhaseState::kLiquid && groups.last.liquid == 0)
-    return ReportNoPropertyData(package, place.stream);
+  if (survey.phase == PhaseState::kLiquid && groups.last.liquid == 0) return;
   StorePoints(survey, order, groups, set);
 
   if (two_phase) {

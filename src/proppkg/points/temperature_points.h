@@ -15,7 +15,8 @@ struct StreamLevel {
 };
 
 /// Settles the phase of a set, orders its points, drops the unusable and the redundant ones, and finds its phase groups
-/// and its bubble and dew point. It may complete and realign the input rows. A set that fails is left without points.
+/// and its bubble and dew point. It may complete and realign the input rows. A set that fails, or in which nothing
+/// usable remains, is left without points.
 void MergeDataSetTemperaturePoints(const PackageContext& package, const StreamLevel& place);
 
 /// Whether a point is the last liquid one before the quality rises or the first vapour one after it has risen.

@@ -9,7 +9,7 @@ bool ConvertMoleMassFractions(CompositionBasis basis, Row<const double> fraction
   const Int count = fractions.size();
   const bool weights_valid =
       count <= 1 || std::ranges::none_of(molecular_weights.First(count), [](double weight) { return weight < 1.0; });
-  if (std::ranges::none_of(fractions, [](double fraction) { return fraction > 1e-10; })) {
+  if (std::ranges::none_of(fractions, [](double fraction) { return fraction > kLeastFraction; })) {
     for (Int i = 1; i <= count; ++i) mass_fractions(i) = mole_fractions(i) = fractions(i);
     return weights_valid;
   }

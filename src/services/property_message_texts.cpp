@@ -82,6 +82,7 @@ char MessageUnits::temperature_letter() const {
   return system_ == UnitSystemCode::kBritish ? 'F' : 'C';
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table of wordings.
 std::string PropertyMessageText(PropertyError error, const PropertyMessageValues& v, const MessageUnits& units,
                                 std::string_view point_label) {
   switch (error) {
@@ -190,6 +191,7 @@ std::string PropertyMessageText(PropertyError error, const PropertyMessageValues
   return {};
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table of wordings.
 std::string PropertyMessageText(PropertyWarning warning, const PropertyMessageValues& v, const MessageUnits& units,
                                 std::string_view point_label) {
   switch (warning) {

@@ -27,7 +27,8 @@ if(PLATE_SANITIZE)
 endif()
 
 if(PLATE_FUZZ)
-  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+  # Tracing comparisons would mostly trace index checks, and slow a rating several times over.
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
 
 # Parsing these takes half the time of a build, so they are precompiled; a compiler cache does better without that.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "host_values.h"
@@ -23,6 +24,20 @@ inline const testing_support::ScratchFolder& Folder() {
   std::abort();
 }
 
+/// A title may hold any word, so only lines as long as six numbers are looked at.
+inline void CheckInterfaceFile() {
+  constexpr std::size_t kValueLineLength = 78;
+  std::istringstream file(Folder().Read("FNAME.QVF"));
+  std::string block;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(" %%")) block = line;
+    if (line.size() != kValueLineLength) continue;
+    if (line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos) {
+      Fail("the interface file has, in" + block + ':' + line);
+    }
+  }
+}
+
 /// Executes the case that the engine holds. Whatever it is, a success must come with finite results.
 inline void ExecuteAndCheck(CPlateEngine& engine) {
   testing_support::RecordingMonitor monitor;
@@ -36,6 +51,7 @@ inline void ExecuteAndCheck(CPlateEngine& engine) {
       if (!std::isfinite(results.Number(key.name, element).value_or(0.0))) Fail(key.name + " is not finite");
     }
   }
+  CheckInterfaceFile();
 }
 
 }  // namespace plate::fuzz

@@ -1,112 +1,160 @@
-// Takes any bytes as edits to one of the example cases, then checks and runs it. The first byte picks the example and
-// every five after it make one edit. With PLATE_PRINT_CASE set, prints the edited case for plate-host.
+// Takes an input as changes to an example case, and runs it. The first line names the example, as "# water-check", and
+// the others are lines of a case, so that the example followed by the input is a case for plate-host. Two comments act:
+// "# check" has CheckData called first, and "# shape POINTS STREAMS SLOTS" declares another layout of the curves.
 
-#include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <optional>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "case_text.h"
 #include "checked_run.h"
+#include "mutation.h"
 
 namespace plate::fuzz {
 namespace {
 
-constexpr std::array kExamples{"water-check",  "water-simulation", "steam-condenser",
-                               "water-boiler", "water-design",     "water-given-plate"};
+constexpr std::string_view kOddValues[] = {"nan",    "inf",  "-inf",  "0",      "-0",  "-1",    "1e-20", "1e-300",
+                                           "5e-324", "1e15", "1e300", "-1e300", "4e9", "-1e19", "0.5",   "1"};
+constexpr Spelling kSpelling{"-", kOddValues};
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr std::array kOddValues{kNan,   kInfinity, -kInfinity, 0.0,    -0.0, -1.0,  1e-20, 1e-300,
-                                5e-324, 1e15,      1e300,      -1e300, 4e9,  -1e19, 0.5,   1.0};
+constexpr std::string_view kLetters = "A/ 5*\xff";
+constexpr std::string_view kCheckFirst = "# check";
+constexpr std::string_view kShape = "# shape ";
+constexpr std::string_view kEquals = " = ";
 
-struct Edit {
-  std::uint8_t key;
-  std::uint8_t element;
-  std::uint8_t operation;
-  std::uint8_t coarse;
-  std::uint8_t fine;
+/// The example that an input names, or else the water check, followed by the input.
+std::string WholeCase(const Pieces& lines) {
+  const std::string name = lines.empty() || !lines[0].starts_with("# ") ? "" : lines[0].substr(2);
+  std::string example = testing_support::ReadFile("examples/" + name + ".case");
+  if (example.empty()) example = testing_support::ReadFile("examples/water-check.case");
+  if (example.empty()) Fail("run this from the project's top folder");
+  return example + Join(lines, '\n');
+}
 
-  /// From -1 to 1.
-  double amount() const { return (coarse * 256.0 + fine) / 32768.0 - 1.0; }
+/// Changes the lines of an input.
+class CaseEditor {
+ public:
+  CaseEditor(Pieces& lines, Dice& dice) : lines_(lines), dice_(dice) {
+    for (const std::string& line : Split(WholeCase(lines), '\n')) {
+      const std::size_t equals = line.find(kEquals);
+      if (equals == std::string::npos || line.starts_with('#')) continue;
+      values_[line.substr(0, equals)] = Split(line.substr(equals + kEquals.size()), ' ');
+    }
+  }
+
+  /// Half of the changes go to values that the case has, since they are sure to be read.
+  void ChangeKey() {
+    const std::vector<host::Key> keys = host::InputKeys();
+    const host::Key& key = dice_.Among(keys);
+    const std::string label = dice_.OneIn(2) ? LabelOf(key) : GivenLabel();
+    Pieces words = values_[label];
+    if (words.empty() && key.form == host::Form::kCurves) words = values_["LiquidDensity" + CurveOf(label)];
+    ChangeValues(words, kSpelling, dice_);
+    if (label == "PlateName" || label == "PlateManufacturer") {
+      words = {'"' + std::string(dice_.Below(40), dice_.Among(kLetters)) + '"'};
+    }
+    Set(label, words);
+  }
+
+  /// Rearranges the points of a curve alike in all its properties, or copies it so to another curve.
+  void ChangeCurve() {
+    const std::string from = CurveOf(GivenLabel());
+    const std::string to = dice_.OneIn(3) ? AnyCurve() : from;
+    for (auto [label, words] : values_) {
+      if (from.empty() || !label.ends_with(from)) continue;
+      Dice same_dice = dice_;
+      Rearrange(words, same_dice);
+      Set(label.substr(0, label.find('[')) + to, words);
+    }
+  }
+
+ private:
+  static std::string CurveOf(const std::string& label) {
+    return label.find(',') == std::string::npos ? "" : label.substr(label.find('['));
+  }
+
+  std::string GivenLabel() { return std::next(values_.begin(), dice_.Below(values_.size()))->first; }
+  std::string AnyStream() { return '[' + std::to_string(1 + dice_.Below(host::kStreams)); }
+  std::string AnyCurve() { return AnyStream() + ',' + std::to_string(1 + dice_.Below(1 + dice_.Below(4))) + ']'; }
+
+  std::string LabelOf(const host::Key& key) {
+    if (key.form == host::Form::kCurvePressures) return key.name + AnyStream() + ']';
+    return key.form == host::Form::kCurves ? key.name + AnyCurve() : key.name;
+  }
+
+  void Set(const std::string& label, const Pieces& words) {
+    const std::string opening = label + std::string(kEquals);
+    std::erase_if(lines_, [&](const std::string& line) { return line.starts_with(opening); });
+    lines_.push_back(opening + Join(words, ' '));
+  }
+
+  Pieces& lines_;
+  Dice& dice_;
+  std::map<std::string, Pieces> values_;
 };
 
-int ElementsOf(host::Form form) {
-  if (form == host::Form::kCurves) return host::kStreams * host::kCurveSlots * host::kCurvePoints;
-  if (form == host::Form::kCurvePressures) return host::kStreams * host::kCurveSlots;
-  if (form == host::Form::kPerformancePoints) return 16;
-  return form == host::Form::kPair ? 2 : 1;
+std::string AnyShape(Dice& dice) {
+  std::string line(kShape);
+  for (const int most : {40, 5, 50}) line += std::to_string(static_cast<int>(dice.Below(most)) - 1) + ' ';
+  return line;
 }
 
-std::optional<double> EditedValue(const Edit& edit, std::optional<double> old_value, std::optional<double> before) {
-  switch (edit.operation % 8) {
-    case 0:
-      return std::nullopt;
-    case 1:
-      return kOddValues[edit.fine % kOddValues.size()];
-    case 2:
-      return edit.fine % 8 - 1.0;
-    case 3:
-      return edit.fine;
-    case 4:
-      return std::pow(1e8, edit.amount());
-    case 5:
-      return old_value.value_or(1.0) * std::pow(1e3, edit.amount());
-    case 6:
-      return old_value.value_or(0.5) * std::pow(2.0, edit.amount());
-    default:
-      return before;
-  }
-}
-
-/// Gives every curve key another number of points, curve slots and streams, and leaves the elements where they are.
-void Reshape(host::HostValues& inputs, const Edit& edit) {
-  const auto points = static_cast<short>(edit.coarse % 40 - 1);
-  const auto slots = static_cast<short>(edit.fine % 50 - 1);
-  inputs.arrays()->Declare("Temperature", {points, static_cast<short>(edit.element % 5)});
+/// The elements stay where they are, and so become other points of other curves.
+void Reshape(const std::string& numbers, host::HostValues& inputs) {
+  short points = 0;
+  short streams = 0;
+  short slots = 0;
+  std::istringstream(numbers) >> points >> streams >> slots;
+  inputs.arrays()->Declare("Temperature", {points, streams});
   inputs.arrays()->Declare("PressureReference", {slots});
 }
 
-void Apply(const Edit& edit, host::HostValues& inputs) {
-  if (edit.key == 255) return Reshape(inputs, edit);
-  const host::Key& key = inputs.keys()[edit.key % inputs.keys().size()];
-  if (key.form == host::Form::kText)
-    return inputs.SetText(key.name, std::string(edit.element % 40, static_cast<char>(edit.fine)));
-
-  // The high bits of the operation repeat the edit over the following elements, which bends a whole curve.
-  const int first = edit.element % ElementsOf(key.form) + 1;
-  const int last = std::min(first + (edit.operation >= 128 ? edit.operation / 8 % 16 : 0), ElementsOf(key.form));
-  for (int element = first; element <= last; ++element) {
-    inputs.Set(key.name, element,
-               EditedValue(edit, inputs.Number(key.name, element), inputs.Number(key.name, element - 1)));
+/// A line with too many values is taken as far as it fits.
+void ReadLines(const Pieces& lines, host::HostValues& inputs) {
+  for (const std::string& line : lines) {
+    std::istringstream text(line);
+    try {
+      host::ReadCase(text, "input", inputs);
+    } catch (const host::CaseError&) {
+      continue;
+    }
+    if (line.starts_with(kShape)) Reshape(line.substr(kShape.size()), inputs);
   }
 }
 
 }  // namespace
 }  // namespace plate::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace plate;
-  if (size == 0) return 0;
-  fuzz::Folder();
+using namespace plate;
 
-  const std::string example = std::string("examples/") + fuzz::kExamples[data[0] % fuzz::kExamples.size()] + ".case";
-  std::istringstream text(testing_support::ReadFile(example));
-  if (text.str().empty()) fuzz::Fail("run this from the project's top folder");
-  host::HostValues inputs(host::InputKeys());
-  host::ReadCase(text, example, inputs);
-  for (std::size_t at = 1; at + sizeof(fuzz::Edit) <= size; at += sizeof(fuzz::Edit)) {
-    fuzz::Apply({data[at], data[at + 1], data[at + 2], data[at + 3], data[at + 4]}, inputs);
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+  fuzz::Dice dice(seed);
+  fuzz::Pieces lines = fuzz::Split(fuzz::TextOf(data, size), '\n');
+  if (lines.size() > 1 && dice.OneIn(6)) {
+    lines.erase(lines.begin() + 1 + dice.Below(lines.size() - 1));
+  } else if (!lines.empty() && dice.OneIn(25)) {
+    lines.push_back(dice.OneIn(3) ? fuzz::AnyShape(dice) : std::string(fuzz::kCheckFirst));
+  } else if (dice.OneIn(12)) {
+    fuzz::CaseEditor(lines, dice).ChangeCurve();
+  } else {
+    fuzz::CaseEditor(lines, dice).ChangeKey();
   }
-  if (std::getenv("PLATE_PRINT_CASE") != nullptr) host::WriteValues(std::cout << std::unitbuf, inputs);
+  return fuzz::Store(lines, data, room);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Folder();
+  const fuzz::Pieces lines = fuzz::Split(fuzz::TextOf(data, size), '\n');
+  host::HostValues inputs(host::InputKeys());
+  fuzz::ReadLines(fuzz::Split(fuzz::WholeCase(lines), '\n'), inputs);
 
   CPlateEngine engine;
   engine.TransferData(inputs.scalars(), inputs.arrays());
-  if (data[0] >= 128 && !engine.CheckData(inputs.scalars(), inputs.arrays())) fuzz::Fail("the check broke off");
+  if (std::ranges::count(lines, fuzz::kCheckFirst) > 0 && !engine.CheckData(inputs.scalars(), inputs.arrays())) {
+    fuzz::Fail("the check broke off");
+  }
   fuzz::ExecuteAndCheck(engine);
   return 0;
 }

@@ -12,6 +12,9 @@ namespace plate {
 
 /// Components of a stream set's composition.
 inline constexpr Int kMaxInputComponents = 50;
+/// Rows that a component set has for its lines 402.
+inline constexpr Int kMaxLines402 = 20;
+/// Rows of interaction parameters, shared by all component sets.
 inline constexpr Int kMaxLine441Rows = 10;
 /// Values in one row of an input record.
 inline constexpr Int kItemsPerInputRow = 6;

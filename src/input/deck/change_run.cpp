@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "input/deck/properties/property_lines.h"
+
 namespace plate {
 namespace {
 
@@ -43,7 +45,7 @@ std::optional<Int> ApplyChanges(const InputLine& line, InputValues& input, Int s
 
 bool IsAlwaysReadWhole(const InputLine& line) {
   if (line.kind != LineKind::kNumbered) return line.kind != LineKind::kUnrecognised;
-  return (line.number >= 2 && line.number <= 5) || line.number == 101 || (line.number >= 300 && line.number <= 499);
+  return (line.number >= 2 && line.number <= 5) || line.number == 101 || IsPropertyLine(line.number);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/case_control.h"
 #include "input/deck/properties/property_lines.h"
 
 namespace plate {
@@ -13,6 +14,7 @@ constexpr Int kManufacturerColumn = 40;
 constexpr Int kMaxLines203 = 4;
 constexpr Int kMaxDeckPerformancePoints = 16;
 constexpr Int kValuesPerPerformancePoint = 3;
+constexpr double kLeastReynoldsNumber = 1e-10;
 
 /// A manufacturer whose name begins so gets plate geometry code 2.
 constexpr std::string_view kNamedPlatePrefixes[] = {"APV", "Alf", "Tra"};
@@ -65,7 +67,7 @@ void TakeGeomLine(const DeckContext& deck, const InputLine& line, DeckBlocks& bl
   if (blocks.geom.surplus()) return;
   WarnIfUnreadable(deck, line);
   const Int repeat = line.number == 111 ? ++blocks.lines_111 : line.number == 112 ? ++blocks.lines_112 : 1;
-  if (repeat <= 2) StoreRow(deck, line, 0, repeat);
+  if (repeat <= kStreamCount) StoreRow(deck, line, 0, repeat);
   if (line.number == 104) MovePerformanceMethod(deck);
 }
 
@@ -78,7 +80,7 @@ void TakeProcLine(const DeckContext& deck, const InputLine& line, Int stream, De
 }
 
 void StorePerformancePoints(const DeckContext& deck, const InputLine& line, Int& point_count) {
-  const bool has_second_point = line.values(kValuesPerPerformancePoint + 1) > 1e-10;
+  const bool has_second_point = line.values(kValuesPerPerformancePoint + 1) > kLeastReynoldsNumber;
   for (Int on_line = 0; on_line < (has_second_point ? 2 : 1); ++on_line) {
     if (++point_count > kMaxDeckPerformancePoints) return;
     for (Int column = 1; column <= kValuesPerPerformancePoint; ++column) {

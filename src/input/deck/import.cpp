@@ -1,6 +1,5 @@
 #include "input/deck/import.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace plate {
 namespace {
 
 constexpr UnitSystemCode kInternal = UnitSystemCode::kInternal;
+constexpr InputPlace kStreamWasSwapped = {.line = 20, .item = 4};
 
 double& StreamNumberOf(InputValues& input, Int area) {
   return input.At({.line = 202, .item = 1, .stream = area}).value;
@@ -29,13 +29,15 @@ void ConvertRows(InputValues& input, InputBlockKind kind, Int row_count, Int str
 }
 
 void ConvertInputBlocks(InputValues& input) {
-  ConvertRows(input, InputBlockKind::kOpts, 3);
+  constexpr Int kOptionRows = 3;
+  constexpr Int kPerformanceRows = 10;
+  ConvertRows(input, InputBlockKind::kOpts, kOptionRows);
   ConvertRows(input, InputBlockKind::kGeom, input.geom.size());
   for (Int stream = 1; stream <= kStreamCount; ++stream) {
     ConvertRows(input, InputBlockKind::kProc, input.proc(stream).size(), stream);
     ConvertRows(input, InputBlockKind::kProcApplication, input.application(stream).size(), stream);
   }
-  ConvertRows(input, InputBlockKind::kPerf, 10);
+  ConvertRows(input, InputBlockKind::kPerf, kPerformanceRows);
 }
 
 /// The host sets do not carry the components of a composition, whose constants are in the set's units too.
@@ -54,6 +56,16 @@ void ExchangeProcAreas(InputValues& input) {
   std::swap(input.application(1), input.application(2));
 }
 
+/// The calculation and the host take the first line 111 and the first line 112 for those of stream 1, whichever stream
+/// they name.
+void PutPassLinesInStreamOrder(InputValues& input) {
+  for (const Int line : {111, 112}) {
+    InputRow& first = input.RowOf({.line = line, .stream = 1});
+    InputRow& second = input.RowOf({.line = line, .stream = 2});
+    if (RoundToInt(first(1).value) == 2 && RoundToInt(second(1).value) != 2) std::swap(first, second);
+  }
+}
+
 /// Judged by the inlet temperatures or, when only one stream has any, by whether that one is heated or cooled.
 bool SecondStreamIsHot(const InputValues& input) {
   const auto temperature = [&input](Int stream, Int item) {
@@ -68,11 +80,10 @@ bool SecondStreamIsHot(const InputValues& input) {
 }
 
 void SwapStreamsInComponentLines(PropertyInputStore& store) {
-  constexpr Int kLines402 = 20;
   for (ComponentDataSetInput& set : store.component_sets) {
-    for (Int row = 1; row <= kLines402; ++row) {
+    for (Int row = 1; row <= kMaxLines402; ++row) {
       double& stream = set.ComponentRows(row, 1);
-      if (const Int number = RoundToInt(stream); number == 1 || number == 2) stream = Real(3 - number);
+      if (const Int number = RoundToInt(stream); number == 1 || number == 2) stream = Real(OtherStream(number));
     }
   }
 }
@@ -97,7 +108,7 @@ double HostDataSourceCode(const HostPropertySets& host, Int stream) {
 /// Keeps a later run from converting the values again. The output still defaults to the units of the process data.
 void MarkValuesAsInternal(InputValues& input, PropertyInputStore& store) {
   double& output_units = input.At({.line = 10, .item = 1}).value;
-  if (!IsValueGiven(output_units) || std::abs(output_units) < 0.001) output_units = Real(Code(input.units.proc));
+  if (!IsValueGiven(output_units)) output_units = Real(Code(input.units.proc));
   input.units = {kInternal, kInternal, kInternal, kInternal};
   for (Int set = 1; set <= store.counters.StreamSetCount; ++set) store.stream_sets(set).DataSetUnitSystem = kInternal;
 }
@@ -132,7 +143,10 @@ void ConvertImportedInput(const DeckContext& deck) {
     SwapStreamInputData(input);
     SwapStreamsInHostSets(host);
     SwapStreamsInComponentLines(store);
-    input.At({.line = 20, .item = 4}).value = 1.0;  // StreamWasSwapped.
+    // Lines 111 and 112 stay as they stand: stored cases rely on the first of each going to the hot stream.
+    input.At(kStreamWasSwapped).value = 1.0;
+  } else {
+    PutPassLinesInStreamOrder(input);
   }
   RenumberHostSets(host);
   FollowHostSetOrder(store, host);

@@ -129,6 +129,11 @@ TEST_F(ImportTest, LeavesNothingToBeConvertedAgain) {
   EXPECT_NEAR(Set(1).ComponentLines(1, 4), 101325.0, 1.0);
 }
 
+TEST_F(ImportTest, AHeatFluxInSiUnitsIsInWattsPerSquareMetre) {
+  Import("201 PROC S\n207 5000");
+  EXPECT_EQ(Value(207, 1, 1), 5000.0);
+}
+
 TEST_F(ImportTest, DecidesWhichStreamIsHot) {
   struct Case {
     std::string first, second;
@@ -160,6 +165,22 @@ TEST_F(ImportTest, TheHotStreamBecomesStreamOneWithAllItsData) {
   EXPECT_EQ(Value(218, 4, 1), 1.0);
   EXPECT_EQ(Value(218, 4, 2), 3.0);
   EXPECT_THAT(MessageCodes(), ElementsAre(84));
+}
+
+TEST_F(ImportTest, PassLinesGoToTheStreamThatTheyName) {
+  const std::string geometry = "101 GEOM\n111 2 16 2\n111 1 15 1\n112 2 10 6\n";
+  const auto process = [](const std::string& inlet_1) {
+    return "201 PROC\n202 1\n204 " + inlet_1 + "\n201 PROC\n202 2\n204 50";
+  };
+  Import(geometry + process("80"));
+  EXPECT_EQ(Value(111, 2, 1), 15.0);
+  EXPECT_EQ(Value(111, 2, 2), 16.0);
+  EXPECT_EQ(Value(112, 2, 1), kNotGiven);
+  EXPECT_EQ(Value(112, 2, 2), 10.0);
+
+  Import(geometry + process("20"));  // The deck's stream 2 is now the hot one, and so becomes stream 1.
+  EXPECT_EQ(Value(111, 2, 1), 16.0);
+  EXPECT_EQ(Value(112, 2, 1), 10.0);
 }
 
 TEST_F(ImportTest, AFileWithoutARunKeepsNothingOfTheLastCase) {

@@ -39,8 +39,8 @@ std::optional<ItemRun> StreamItemRun(Int line) {
 }
 
 std::optional<ItemRun> ComponentItemRun(Int line) {
-  if (line == 402) return ItemRun{1, 20 * kItemsPerInputRow};
-  if (line >= 403 && line <= 405) return ItemRun{21 + line - 403, kItemsPerInputRow};
+  if (line == 402) return ItemRun{1, kMaxLines402 * kItemsPerInputRow};
+  if (line >= 403 && line <= 405) return ItemRun{kMaxLines402 + line - 402, kItemsPerInputRow};
   if (line == 410 || line == 420 || line == 430) {
     return ItemRun{ComponentDataSetInput::FirstTableRow(line + 1), kMaxComponentPoints * kItemsPerInputRow};
   }

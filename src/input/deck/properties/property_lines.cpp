@@ -17,7 +17,6 @@ constexpr Int kUnitsColumn = 10;
 constexpr Int kNameColumn = 12;
 constexpr Int kHeaderRows = 3;  // Lines 302 to 304, or 403 to 405.
 constexpr Int kMaxLines350 = 20;
-constexpr Int kMaxLines402 = 20;
 constexpr Int kLine402Counter = 4;
 
 constexpr bool Between(Int number, Int first, Int last) { return number >= first && number <= last; }
@@ -207,8 +206,9 @@ void StoreBankUnits(const InputLine& line, PropertyFileUnits& units) {
   constexpr double kTolerance = 0.01;
   const auto take = [&](Int item, Int lowest, Int& unit) {
     const double value = line.values(item);
-    if (value >= Real(lowest) - kTolerance && value <= Real(units.highest_bank_unit) + kTolerance)
+    if (value >= Real(lowest) - kTolerance && value <= Real(units.highest_bank_unit) + kTolerance) {
       unit = RoundToInt(value);
+    }
   };
   take(1, units.default_banks.stream_bank_input, units.banks.stream_bank_input);
   take(2, units.default_banks.stream_bank_input, units.banks.component_bank_input);

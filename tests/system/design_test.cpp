@@ -11,8 +11,11 @@
 namespace plate::testing_support {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr double kAllowedDp = 80000.0;  // Of both streams of both water examples.
 constexpr const char* kByRating = "DesignCalcMethod = 1\n";
@@ -168,6 +171,21 @@ TEST_F(DesignTest, ADesignThatLosesMoreThanItsInletPressureFails) {
     EXPECT_TRUE(run.reported_failure && !run.succeeded);
     EXPECT_THAT(run.messages, Contains(kDropAboveInletPressure));
   }
+}
+
+TEST_F(DesignTest, TheBestOfDesignsThatAllFallShortSaysWhatItLacks) {
+  constexpr int kDropAboveAllowed = 55;
+  constexpr int kAreaTooSmall = 57;
+  for (const char* method : {kByRating, kByEstimate}) {
+    SCOPED_TRACE(method);
+    Outcome tight = RunCase(given_plate + method + "FlowRate = 900 900\nAllowablePressureDrop = 1000 1000\n");
+    ASSERT_GT(tight("DPTotal", 1), 1000.0);
+    EXPECT_THAT(tight.messages, Contains(kDropAboveAllowed));
+    EXPECT_THAT(RunCase(given_plate + method).messages, Each(Not(AnyOf(kDropAboveAllowed, kAreaTooSmall))));
+  }
+  Outcome close_approach = RunCase(given_plate + "OutletTemperature = 293.2 -\n");
+  ASSERT_LT(close_approach("AreaRatio"), 1.0);
+  EXPECT_THAT(close_approach.messages, Contains(kAreaTooSmall));
 }
 
 TEST_F(DesignTest, NozzlesThatTakeTheWholeAllowanceCallForALargerPort) {

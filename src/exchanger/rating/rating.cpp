@@ -46,15 +46,6 @@ void TotalPressureDrops(const RatingContext& rating, const RatingState& state, I
   rating.streams.arOutletPressure(stream) = rating.streams.arInletPressure(stream) - overall.DPTotal(stream);
 }
 
-void ReportPressureDrop(const RatingContext& rating, Int stream, const MessageLog& log) {
-  const double allowed = rating.streams.arMaxDP(stream);
-  if (rating.streams.arOutletPressure(stream) < 0.0) {
-    log.Error(message::kPressureDropAboveInletPressure, {.integers = {stream}});
-  } else if (IsValueGiven(allowed) && allowed < rating.overall.DPTotal(stream)) {
-    log.Warning(message::kPressureDropAboveAllowed, {.integers = {stream}});
-  }
-}
-
 void ReportOutcome(const RatingContext& rating, const RatingState& state, const MessageLog& log) {
   const bool finite = std::isfinite(rating.overall.DPTotal(1)) && std::isfinite(rating.overall.DPTotal(2));
   if (state.crossed) log.Warning(message::kTemperatureCross);
@@ -70,6 +61,15 @@ void ReportOutcome(const RatingContext& rating, const RatingState& state, const 
 }
 
 }  // namespace
+
+void ReportPressureDrop(const RatingContext& rating, Int stream, const MessageLog& log) {
+  const double allowed = rating.streams.arMaxDP(stream);
+  if (rating.streams.arOutletPressure(stream) < 0.0) {
+    log.Error(message::kPressureDropAboveInletPressure, {.integers = {stream}});
+  } else if (IsValueGiven(allowed) && allowed < rating.overall.DPTotal(stream)) {
+    log.Warning(message::kPressureDropAboveAllowed, {.integers = {stream}});
+  }
+}
 
 void RunSimulationOrChecking(const RatingContext& rating, CalculationMode mode, const MessageLog& log) {
   RatingState state{.simulating = mode == CalculationMode::kSimulation,

@@ -11,4 +11,8 @@ namespace plate {
 /// pressure drops and the profiles, also after an error, and may switch the case's flow distribution on.
 void RunSimulationOrChecking(const RatingContext& rating, CalculationMode mode, const MessageLog& log);
 
+/// Records the error of a stream whose outlet pressure is negative, or else warns when its total pressure drop is above
+/// the allowable one.
+void ReportPressureDrop(const RatingContext& rating, Int stream, const MessageLog& log);
+
 }  // namespace plate

@@ -3,6 +3,7 @@
 #include "exchanger/correlations/port_losses.h"
 #include "exchanger/design/trial_rating.h"
 #include "exchanger/geometry/plate_geometry.h"
+#include "exchanger/rating/rating.h"
 #include "report/summary/stream_ends.h"
 #include "report/summary/summary_steps.h"
 
@@ -101,13 +102,6 @@ void SummariseStoredFigures(const SummaryContext& summary, Int design) {
   overall.RatingRatio = 1.0 / (designs.arAreaRatio(design) * (summary.streams.FoulingMargin * 0.01 + 1.0));
 }
 
-/// A design may fall short of its duty, but one through which a stream cannot flow at all is no result.
-void RequirePositiveOutletPressures(const StreamData& streams, const MessageLog& log) {
-  for (Int s = 1; s <= kStreamCount; ++s) {
-    if (streams.arOutletPressure(s) < 0.0) log.Error(message::kPressureDropAboveInletPressure, {.integers = {s}});
-  }
-}
-
 void SetAreaRatios(const SummaryContext& summary, const MessageLog& log) {
   SetRequiredAreas(summary, log);
   if (summary.streams.FoulingMargin > 0.00001) {
@@ -152,8 +146,11 @@ void SummariseDesignResults(const SummaryContext& summary, const DesignSelection
 
   const bool rated = summary.control.DesignCalcMethod == DesignMethod::kFullRating &&
                      SummariseRating(summary, input, design, log.table);
-  if (!rated) SummariseStoredFigures(summary, design);
-  RequirePositiveOutletPressures(summary.streams, log);
+  if (!rated) {
+    SummariseStoredFigures(summary, design);
+    // Even the best design may break its limits, and no rating has said so.
+    for (Int s = 1; s <= kStreamCount; ++s) ReportPressureDrop(summary, s, log);
+  }
 
   summary.streams.arMaxPlateVel = {designs.arChannelVelocityHot(design), designs.arChannelVelocityCold(design)};
   SetPortVelocities(summary, densities);

@@ -212,6 +212,27 @@ TEST_F(DesignSearchTest, AFullTableKeepsTheSmallestDesignsAndReusesTheirPlateTyp
   }
 }
 
+TEST_F(DesignSearchTest, AFullTableKeepsItsOnlyFeasibleDesignHoweverLarge) {
+  PrepareDesignStreamData(design);
+  const FlowLimits limits = FindFlowLimits(design);
+  DesignTable table(design);
+  const auto channels_after_storing = [&](Int channels, double area_ratio, double plate_dp = 1e4) {
+    Candidate candidate;
+    candidate.passes = {1, 1};
+    candidate.channels_per_pass = {channels, channels};
+    candidate.overall.area_ratio = area_ratio;
+    candidate.sides(2).plate_dp = plate_dp;
+    table.Store(candidate, limits);
+    return designs.arNumberChannelHot(1);
+  };
+  for (Int d = 1; d <= kMaxDesigns; ++d) channels_after_storing(20, 0.5);
+  EXPECT_EQ(channels_after_storing(50, 1.1, 6e4), 20) << "above the allowed pressure drop";
+  EXPECT_EQ(channels_after_storing(50, 1.1), 50);
+  EXPECT_EQ(channels_after_storing(10, 0.9), 50);
+  EXPECT_EQ(channels_after_storing(60, 1.1), 50);
+  EXPECT_EQ(channels_after_storing(40, 1.1), 40);
+}
+
 class BestDesignTest : public testing::Test {
  protected:
   struct Entry {

@@ -188,6 +188,15 @@ TEST_F(DesignTest, TheBestOfDesignsThatAllFallShortSaysWhatItLacks) {
   EXPECT_THAT(close_approach.messages, Contains(kAreaTooSmall));
 }
 
+TEST_F(DesignTest, ManySmallDesignsThatFallShortDoNotCrowdOutTheOneThatSuffices) {
+  Outcome run = RunCase(free_plate +
+                        "FlowRate = 0.9 2.5\nOutletTemperature = 293.27 -\nAllowablePressureDrop = 5300 120000\n"
+                        "FoulingResistance = 0.0007 5e-5\n");
+  ASSERT_EQ(StoredDesigns(run), 12);
+  EXPECT_GE(run("AreaRatio"), 1.0);
+  EXPECT_LE(run("DPTotal", 1), 5300.0);
+}
+
 TEST_F(DesignTest, NozzlesThatTakeTheWholeAllowanceCallForALargerPort) {
   // The ports of 75 mm are within their share of 8 kPa, but nozzles of that size lose 9 kPa.
   Outcome run = RunCase(free_plate +

@@ -1,14 +1,12 @@
 #include "exchanger/design/best_design.h"
 
-#include <algorithm>
-
+#include "exchanger/design/feasibility.h"
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_pack_weight.h"
 
 namespace plate {
 namespace {
 
-constexpr double kLargestFeasiblePenalty = 0.01;
 constexpr Int kNoRisk = 1;
 constexpr Int kMaldistributionRisk = 2;
 
@@ -25,17 +23,6 @@ void FlagMaldistribution(Int design, DesignResults& designs, DesignSelection& se
   designs.arMaldDis(design) = flagged ? kMaldistributionRisk : kNoRisk;
 }
 
-/// The shortfall in area, and half of each excess of pressure drop.
-double Penalty(const DesignResults& designs, Int design) {
-  const auto excess = [](double ratio) { return std::max(ratio - 1.0, 0.0); };
-  return excess(1.0 / designs.arAreaRatio(design)) + 0.5 * excess(designs.arDPFractionHot(design)) +
-         0.5 * excess(designs.arDPFractionCold(design));
-}
-
-bool IsFeasible(const DesignResults& designs, Int design) {
-  return Penalty(designs, design) <= kLargestFeasiblePenalty;
-}
-
 /// Where some design is free of the risk, one that has it displaces no other feasible design, however small it is.
 bool Displaces(const DesignResults& designs, bool all_flagged, Int design, Int choice) {
   const bool smaller = designs.arTotalArea(design) < designs.arTotalArea(choice);
@@ -48,8 +35,9 @@ Int BestDesign(const DesignResults& designs, const DesignSelection& selection) {
   Int best_feasible = 0;
   Int least_penalty = 1;
   for (Int d = 1; d <= count; ++d) {
-    if (!IsFeasible(designs, d)) {
-      if (Penalty(designs, d) < Penalty(designs, least_penalty)) least_penalty = d;
+    const double penalty = PenaltyOfDesign(designs, d);
+    if (!IsFeasible(penalty)) {
+      if (penalty < PenaltyOfDesign(designs, least_penalty)) least_penalty = d;
     } else if (best_feasible == 0 || Displaces(designs, selection.NumberMaldDesigns == count, d, best_feasible)) {
       best_feasible = d;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/unit_table.h"
+#include "exchanger/design/feasibility.h"
 
 namespace plate {
 namespace {
@@ -28,6 +29,23 @@ void WritePlateType(const ExchangerGeometry& plate, Int type, DesignResults& des
 /// Volume of a stream's channels in all exchangers, m3.
 double HoldUp(const ExchangerGeometry& plate, const Candidate& candidate, Int stream) {
   return plate.ChannelVolume * Real(candidate.Channels(stream)) * candidate.exchangers;
+}
+
+/// Loss of a stream in channels, ports and nozzles, Pa.
+double TotalDp(const DesignContext& design, const Candidate& candidate, Int stream) {
+  const CandidateSideEvaluation& side = candidate.sides(stream);
+  return side.plate_dp + side.port_dp + design.overall.DpNozzInlet(stream) + design.overall.DpNozzOutlet(stream);
+}
+
+double DpFraction(const DesignContext& design, const Candidate& candidate, Int stream) {
+  return TotalDp(design, candidate, stream) / design.streams.arMaxDP(stream);
+}
+
+bool HoldsFeasibleDesignBesides(const DesignResults& designs, Int slot) {
+  for (Int d = 1; d <= designs.NumberOfDesigns; ++d) {
+    if (d != slot && IsFeasible(PenaltyOfDesign(designs, d))) return true;
+  }
+  return false;
 }
 
 void WriteOverall(const DesignContext& design, const Candidate& candidate, Int slot) {
@@ -55,9 +73,8 @@ void WriteSide(const DesignContext& design, const Candidate& candidate, const Fl
   side.film_coefficient(slot) = found.film_coefficient;
   side.port_dp(slot) = found.port_dp;
   side.plate_dp(slot) = found.plate_dp;
-  side.total_dp(slot) =
-      found.plate_dp + found.port_dp + design.overall.DpNozzInlet(stream) + design.overall.DpNozzOutlet(stream);
-  side.dp_fraction(slot) = side.total_dp(slot) / design.streams.arMaxDP(stream);
+  side.total_dp(slot) = TotalDp(design, candidate, stream);
+  side.dp_fraction(slot) = DpFraction(design, candidate, stream);
   side.residence_time(slot) = HoldUp(plate, candidate, stream) * limits.mean_density(stream) / mass_flow;
   side.channel_velocity(slot) = mass_flow / (limits.smallest_density(stream) * plate.ChannelFlowArea *
                                              Real(candidate.channels_per_pass(stream)) * candidate.exchangers);
@@ -77,7 +94,9 @@ DesignTable::DesignTable(const DesignContext& design) : design_(design) {
 
 void DesignTable::Store(const Candidate& candidate, const FlowLimits& limits) {
   const Int plates = candidate.Channels(1) + candidate.Channels(2) - 1;
-  const Int slot = TakeSlot(candidate.exchangers * Real(plates) * design_.geometry.AreaOfPlate);
+  const double penalty =
+      Penalty(candidate.AreaRatio(), {DpFraction(design_, candidate, 1), DpFraction(design_, candidate, 2)});
+  const Int slot = TakeSlot(candidate.exchangers * Real(plates) * design_.geometry.AreaOfPlate, IsFeasible(penalty));
   if (slot == 0) return;
   design_.designs.arPlateType(slot) = TakePlateType();
   WriteOverall(design_, candidate, slot);
@@ -99,15 +118,23 @@ void DesignTable::CopyPlateDimensions() const {
   }
 }
 
-/// 0 when the table is full of smaller designs.
-Int DesignTable::TakeSlot(double area) {
+/// The smaller of the two stays, unless only the larger would leave the table with a feasible design.
+bool DesignTable::MayReplace(Int slot, double area, bool feasible) const {
+  const DesignResults& designs = design_.designs;
+  const bool feasibility_decides =
+      feasible != IsFeasible(PenaltyOfDesign(designs, slot)) && !HoldsFeasibleDesignBesides(designs, slot);
+  return feasibility_decides ? feasible : area <= CandidateArea(slot);
+}
+
+/// 0 when the table is full and its largest design stays.
+Int DesignTable::TakeSlot(double area, bool feasible) {
   DesignResults& designs = design_.designs;
   Int slot = 0;
   if (designs.NumberOfDesigns < kMaxDesigns) {
     slot = ++designs.NumberOfDesigns;
   } else {
     slot = std::ranges::max_element(CandidateArea) - CandidateArea.begin() + 1;
-    if (area > CandidateArea(slot)) return 0;
+    if (!MayReplace(slot, area, feasible)) return 0;
     --PlateTypeUse(designs.arPlateType(slot));
   }
   CandidateArea(slot) = area;

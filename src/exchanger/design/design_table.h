@@ -15,7 +15,8 @@ class DesignTable {
   /// Empties the table.
   explicit DesignTable(const DesignContext& design);
 
-  /// Enters a candidate made of the plate in hand. In a full table it replaces the largest design, unless it is larger.
+  /// Enters a candidate made of the plate in hand. In a full table it replaces the largest design, unless it is larger;
+  /// but the only feasible design is never given up for its size.
   void Store(const Candidate& candidate, const FlowLimits& limits);
 
   /// Gives every design the dimensions of its plate type.
@@ -25,7 +26,8 @@ class DesignTable {
   Int last_slot() const { return last_slot_; }
 
  private:
-  Int TakeSlot(double area);
+  bool MayReplace(Int slot, double area, bool feasible) const;
+  Int TakeSlot(double area, bool feasible);
   Int TakePlateType();
   Int FreePlateType() const;
 

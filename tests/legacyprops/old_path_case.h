@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/deck/property_lines.h"
+#include "input/deck/properties/property_lines.h"
 #include "run/contexts/legacy.h"
 #include "support/package_case.h"
 

@@ -10,7 +10,7 @@ namespace plate {
 enum class FileMode {
   kRead,          ///< An existing file, which is never changed.
   kReadOrCreate,  ///< The same, but a missing file is created empty.
-  kWrite,         ///< Created or emptied, and locked while it is open. A link or a locked file is refused untouched.
+  kWrite,         ///< Created if need be, and locked while it is open. A link or a locked file is refused untouched.
 };
 
 /// An open regular file of the operating system.
@@ -26,7 +26,7 @@ class NativeFile {
   /// The file's bytes, as far as they can be read.
   std::string ReadAll() const;
 
-  /// Fills a file that was opened empty, ending lines as the system does. False when not all could be written.
+  /// Replaces the contents of a file, once, ending lines as the system does. False when not all could be written.
   bool WriteAll(std::string_view text) const;
 
  private:

@@ -94,7 +94,7 @@ void ReportClosingStatus(RunStage stage, const ErrorWarningCounts& counts) {
 
 void WriteRunStatusLines(const PageContext& page, PrintControl& print, RunVerdict verdict,
                          const ErrorWarningCounts& counts, Int& problem_runs) {
-  const std::string lines = "\n" + VerdictLines(verdict, std::abs(print.run_number), counts, problem_runs);
+  const std::string lines = '\n' + VerdictLines(verdict, std::abs(print.run_number), counts, problem_runs);
   const auto write = [&](Int unit) {
     page.files.WriteLine(unit, lines);
     if (verdict < RunVerdict::kCompleted) ++problem_runs;

@@ -22,10 +22,19 @@ int OpenDescriptor(const std::string& path, FileMode mode) {
   return open(path.c_str(), kAlways | O_RDONLY | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
 }
 
-/// Takes a file for writing. It is emptied only once it is known to be nobody else's.
-bool ClaimAndEmpty(int descriptor, const struct stat& status) {
-  if (status.st_nlink > 1 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) return false;
-  return ftruncate(descriptor, 0) == 0;
+/// Takes a file for writing, unless it is also known by another name or is somebody else's.
+bool Claim(int descriptor, const struct stat& status) {
+  return status.st_nlink <= 1 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool WriteWhole(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
 }
 
 }  // namespace
@@ -36,7 +45,7 @@ std::unique_ptr<NativeFile> NativeFile::Open(const std::string& path, FileMode m
   std::unique_ptr<NativeFile> file(new NativeFile(descriptor));
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-  if (mode == FileMode::kWrite && !ClaimAndEmpty(descriptor, status)) return nullptr;
+  if (mode == FileMode::kWrite && !Claim(descriptor, status)) return nullptr;
   return file;
 }
 
@@ -53,14 +62,12 @@ std::string NativeFile::ReadAll() const {
   }
 }
 
+// A file that is first emptied and then written is taken for a replacement, and closing it waits for the disk: ten
+// times as long as a rating takes. So the text goes over the old one, and the rest of that is cut off.
 bool NativeFile::WriteAll(std::string_view text) const {
-  while (!text.empty()) {
-    const ssize_t count = write(static_cast<int>(handle_), text.data(), text.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+  const int descriptor = static_cast<int>(handle_);
+  const bool written = WriteWhole(descriptor, text);
+  return ftruncate(descriptor, written ? static_cast<off_t>(text.size()) : 0) == 0 && written;
 }
 
 }  // namespace plate

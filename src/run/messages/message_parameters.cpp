@@ -118,7 +118,7 @@ InputReference FormatInputReference(ReferenceKind kind, const std::array<Int, 4>
   const std::string& stream = texts.integers[2];
   const std::string line_number = "000" + texts.integers[0];
   FixedText<80> line;
-  line.Put(1, "#" + line_number.substr(line_number.size() - 3) + "." + texts.integers[1]);
+  line.Put(1, '#' + line_number.substr(line_number.size() - 3) + '.' + texts.integers[1]);
   if (stream.starts_with('0')) {
     line.Put(8, FixedText<6>());
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "exchanger/geometry/pack_layout.h"
 #include "exchanger/rating/section_duty.h"
@@ -140,9 +141,50 @@ bool RatiosAgree(const Sweep& sweep, bool simulating) {
   return sweep.smallest / sweep.largest > 0.99 && sweep.smallest < kLargestCheckedRatio;
 }
 
+/// All that one iteration of a check hands on to the next.
+struct CheckIterate {
+  PerSection cumulative_duty;
+  PerSectionAndStream plate_dp;
+  PortEndLosses port_losses;
+  Array<double, kStreamCount, 4> cached_states;
+
+  bool operator==(const CheckIterate&) const = default;
+};
+
+CheckIterate IterateOf(const RatingContext& rating, const RatingState& state) {
+  CheckIterate iterate{state.cumulative_duty, rating.passes.section_plate_dp, state.port_losses};
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const CachedStreamProperties& cached = rating.cache.streams(s);
+    iterate.cached_states(s) = {cached.bulk_temperature, cached.pressure, cached.wall_temperature,
+                                cached.wall_viscosity};
+  }
+  return iterate;
+}
+
+/// A check that does not converge mostly comes to go round a few states exactly. Whole turns can then be left out. The
+/// last, partial turn cannot: the flow distribution goes on from where it ends, and may yet converge.
+class CycleSkipper {
+ public:
+  /// The number of further iterations that would only lead back to this state.
+  int IterationsToSkip(int iteration, const CheckIterate& iterate) {
+    const int since_mark = iteration % kLongestCycle;
+    if (since_mark == 0) mark_ = iterate;
+    if (since_mark == 0 || mark_ != iterate) return 0;
+    mark_.reset();
+    return (kMaxIterations - iteration) / since_mark * since_mark;
+  }
+
+ private:
+  static constexpr int kLongestCycle = 32;
+  static_assert(kLongestCycle > kUndampedIterations, "every iteration after the first mark follows the same rule");
+
+  std::optional<CheckIterate> mark_;
+};
+
 /// Integrates all sections and shares the duty out again until their area ratios agree; true when they come to.
 bool IterateDutyShares(const RatingContext& rating, RatingState& state) {
   DutySearch search(std::abs(state.enthalpy_change(1)) * rating.streams.arMassFlowRate(1), state.largest_duty);
+  CycleSkipper cycles;
   for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
     SetSectionStates(rating, state);
     const Sweep sweep = IntegrateSections(rating, state);
@@ -153,7 +195,10 @@ bool IterateDutyShares(const RatingContext& rating, RatingState& state) {
     const double change = RedistributeDuty(sweep, iteration, rating.passes.SectionCount, state);
     MarkPinchedSections(rating, state);
     if (iteration >= 2 && RatiosAgree(sweep, state.simulating)) return true;
-    if (!state.simulating) continue;
+    if (!state.simulating) {
+      iteration += cycles.IterationsToSkip(iteration, IterateOf(rating, state));
+      continue;
+    }
 
     if (change < kSettled && search.closed()) return true;
     const double factor = search.Update(sweep);

@@ -65,6 +65,7 @@ double ResidentMegabytes() {
 void Memory(benchmark::State& state) {
   Cycle cycle("water-check", "");
   cycle.Run();
+  ResidentMegabytes();  // The first reading itself brings code into memory.
   const double at_start = ResidentMegabytes();
   while (state.KeepRunning()) cycle.Run();
   state.counters["resident_MB"] = ResidentMegabytes();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/case_control.h"
-#include "data/exchanger_geometry.h"
-#include "data/local_property_cache.h"
-#include "data/overall_results.h"
-#include "data/pass_profiles.h"
-#include "data/pass_results.h"
-#include "data/performance_curves.h"
-#include "data/property_package_tables.h"
-#include "data/section_data.h"
-#include "data/stream_data.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/case/performance_curves.h"
+#include "data/case/stream_data.h"
+#include "data/properties/property_package_tables.h"
+#include "data/results/local_property_cache.h"
+#include "data/results/overall_results.h"
+#include "data/results/pass_profiles.h"
+#include "data/results/pass_results.h"
+#include "data/results/section_data.h"
 
 namespace plate {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/case_control.h"
+#include "data/case/case_control.h"
 
 namespace plate {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/input_values.h"
-#include "data/property_input_store.h"
+#include "data/input/input_values.h"
+#include "data/input/property_input_store.h"
 #include "facade/value_transfer.h"
 #include "velka/named_values.h"
 

@@ -1,6 +1,6 @@
 #include "facade/input_transfer.h"
 
-#include "data/case_control.h"
+#include "data/case/case_control.h"
 
 namespace plate {
 namespace {

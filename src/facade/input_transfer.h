@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/input_texts.h"
-#include "data/input_values.h"
+#include "data/input/input_texts.h"
+#include "data/input/input_values.h"
 #include "facade/value_transfer.h"
 #include "velka/named_values.h"
 

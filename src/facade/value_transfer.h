@@ -7,7 +7,7 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 #include "velka/named_values.h"
 
 namespace plate {

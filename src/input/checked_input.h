@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "base/numeric.h"
-#include "data/input_values.h"
-#include "data/item_labels.h"
+#include "data/input/input_values.h"
+#include "data/input/item_labels.h"
 #include "data/message_table.h"
 #include "data/quantity.h"
 #include "services/message_log.h"
@@ -15,13 +15,13 @@ namespace plate {
 
 /// What a fetch does about a value that is not given, and how much it reports.
 enum class ValueKind : Int {
-  kRequired = 0,        ///< Missing is an error.
-  kOptional = 1,        ///< Missing leaves the target alone.
-  kRealDefault = 2,     ///< The real that the target holds is the default, and goes into the input block.
-  kIntegerDefault = 3,  ///< The integer that the target holds is the default, and goes into the input block.
-  kWarnIfMissing = 7,   ///< Missing is a warning.
+  kRequired = 0,           ///< Missing is an error.
+  kOptional = 1,           ///< Missing leaves the target alone.
+  kRealDefault = 2,        ///< The real that the target holds is the default, and goes into the input block.
+  kIntegerDefault = 3,     ///< The integer that the target holds is the default, and goes into the input block.
+  kWarnIfMissing = 7,      ///< Missing is a warning.
   kRequiredSilently = 10,  ///< As kRequired without messages; of the errors only a missing value is counted.
-  kQuiet = 11,  ///< A look ahead: no message, no error counted, nothing written back. A warning is counted.
+  kQuiet = 11,             ///< A look ahead: no message, no error counted, nothing written back. A warning is counted.
 };
 
 /// The limits of a real value in SI. Outside the inner pair it is unusual, outside the outer pair wrong.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/record_files.h"
-#include "data/case_control.h"
-#include "data/exchanger_geometry.h"
-#include "data/input_texts.h"
-#include "data/input_values.h"
-#include "data/performance_curves.h"
-#include "data/run_control.h"
-#include "data/stream_data.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/case/performance_curves.h"
+#include "data/case/stream_data.h"
+#include "data/input/input_texts.h"
+#include "data/input/input_values.h"
+#include "data/run/run_control.h"
 #include "input/checked_input.h"
 #include "services/message_log.h"
 

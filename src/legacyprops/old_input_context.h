@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/array.h"
-#include "data/package_control.h"
-#include "data/property_codes.h"
-#include "data/property_file_units.h"
+#include "data/properties/package_control.h"
+#include "data/properties/property_codes.h"
+#include "data/run/property_file_units.h"
 #include "platform/storage/unit_streams.h"
 #include "proppkg/package_context.h"
 #include "proppkg/package_request.h"

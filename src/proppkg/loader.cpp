@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "propgen/components/component_saturation.h"
 #include "proppkg/store/fractions.h"
 #include "services/property_messages.h"

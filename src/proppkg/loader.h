@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "proppkg/package_context.h"
 #include "proppkg/package_request.h"
 

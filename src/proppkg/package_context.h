@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/record_files.h"
-#include "data/data_set_store.h"
-#include "data/host_property_sets.h"
-#include "data/item_labels.h"
-#include "data/nel40_package.h"
-#include "data/package_control.h"
-#include "data/property_file_units.h"
-#include "data/property_input_store.h"
-#include "data/property_package_tables.h"
+#include "data/input/host_property_sets.h"
+#include "data/input/item_labels.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/data_set_store.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/package_control.h"
+#include "data/properties/property_package_tables.h"
+#include "data/run/property_file_units.h"
 #include "services/message_log.h"
 #include "services/package_printer.h"
 

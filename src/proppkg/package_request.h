@@ -4,8 +4,8 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/property_rows.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

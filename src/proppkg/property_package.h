@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/array.h"
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "proppkg/package_context.h"
 #include "proppkg/package_request.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/numeric.h"
-#include "data/data_set_store.h"
-#include "data/property_package_tables.h"
+#include "data/properties/data_set_store.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -3,8 +3,8 @@
 // Figures of a stored design that the design report and the interface file both show.
 
 #include "base/numeric.h"
-#include "data/design_results.h"
-#include "data/design_selection.h"
+#include "data/results/design_results.h"
+#include "data/results/design_selection.h"
 
 namespace plate {
 

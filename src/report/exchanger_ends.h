@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/numeric.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
 #include "propgen/state_point.h"
 
 namespace plate {

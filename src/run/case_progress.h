@@ -2,7 +2,7 @@
 
 #include "base/numeric.h"
 #include "data/message_table.h"
-#include "data/run_control.h"
+#include "data/run/run_control.h"
 
 namespace plate {
 

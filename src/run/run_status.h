@@ -4,8 +4,8 @@
 
 #include "base/numeric.h"
 #include "data/message_table.h"
-#include "data/print_control.h"
-#include "data/run_control.h"
+#include "data/run/print_control.h"
+#include "data/run/run_control.h"
 #include "services/page_heading.h"
 
 namespace plate {

@@ -2,7 +2,7 @@
 
 #include "base/numeric.h"
 #include "data/engine.h"
-#include "data/run_control.h"
+#include "data/run/run_control.h"
 #include "run/run_request.h"
 
 namespace plate {

@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "base/record_files.h"
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "services/message_log.h"
 
 namespace plate {

@@ -5,9 +5,9 @@
 
 #include "base/numeric.h"
 #include "base/record_files.h"
-#include "data/input_texts.h"
-#include "data/print_control.h"
-#include "data/run_control.h"
+#include "data/input/input_texts.h"
+#include "data/run/print_control.h"
+#include "data/run/run_control.h"
 
 namespace plate {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/fixed_text.h"
-#include "data/package_control.h"
-#include "data/print_control.h"
-#include "data/run_control.h"
+#include "data/properties/package_control.h"
+#include "data/run/print_control.h"
+#include "data/run/run_control.h"
 #include "platform/system_services.h"
 #include "services/page_heading.h"
 

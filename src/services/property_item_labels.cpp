@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/record_format.h"
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 
 namespace plate {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/item_labels.h"
+#include "data/input/item_labels.h"
 
 namespace plate {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/message_numbers.h"
-#include "data/property_limits.h"
+#include "data/properties/property_limits.h"
 #include "services/property_message_texts.h"
 
 namespace plate {

@@ -8,7 +8,7 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/property_file_units.h"
+#include "data/run/property_file_units.h"
 #include "services/package_printer.h"
 
 namespace plate {

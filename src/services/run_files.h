@@ -4,8 +4,8 @@
 
 #include "base/numeric.h"
 #include "base/record_files.h"
-#include "data/property_file_units.h"
-#include "data/run_control.h"
+#include "data/run/property_file_units.h"
+#include "data/run/run_control.h"
 #include "platform/storage/unit_streams.h"
 
 namespace plate {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "streamprops/pressure_levels.h"
 #include "streamprops/saturation.h"
 

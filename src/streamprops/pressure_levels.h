@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -1,7 +1,7 @@
 // The bubble and dew points of a pressure level, and how they move with the pressure.
 #pragma once
 
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -3,8 +3,8 @@
 
 #include "base/interpolation.h"
 #include "base/numeric.h"
-#include "data/phase_properties.h"
-#include "data/property_package_tables.h"
+#include "data/properties/phase_properties.h"
+#include "data/properties/property_package_tables.h"
 #include "streamprops/phases/wanted_properties.h"
 #include "streamprops/pressure_levels.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/exchanger_geometry.h"
+#include "data/case/exchanger_geometry.h"
 
 namespace plate {
 

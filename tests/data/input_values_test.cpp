@@ -1,10 +1,10 @@
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "data/item_labels.h"
+#include "data/input/item_labels.h"
 
 namespace plate {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 
 #include <gtest/gtest.h>
 

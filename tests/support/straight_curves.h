@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "streamprops/flash.h"
 #include "support/stream_tables.h"
 

@@ -1,8 +1,8 @@
 // Ready-made property tables, as the property stage would leave them, for tests of what comes after it.
 #pragma once
 
-#include "data/phase_properties.h"
-#include "data/property_package_tables.h"
+#include "data/properties/phase_properties.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate::testing_support {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "data/nel40_package.h"
-#include "data/property_package_tables.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate::testing_support {
 

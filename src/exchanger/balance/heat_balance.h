@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/array.h"
-#include "data/property_package_tables.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/properties/property_package_tables.h"
 #include "exchanger/balance/stream_balance.h"
 #include "services/message_log.h"
 

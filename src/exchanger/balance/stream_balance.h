@@ -2,8 +2,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/properties/property_package_tables.h"
 #include "propgen/state_point.h"
 #include "services/message_log.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "propgen/state_point.h"
 
 namespace plate {

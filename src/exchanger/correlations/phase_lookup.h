@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/local_property_cache.h"
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
+#include "data/results/local_property_cache.h"
 #include "streamprops/stream_properties.h"
 
 namespace plate {

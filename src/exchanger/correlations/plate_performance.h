@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/exchanger_geometry.h"
-#include "data/performance_curves.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/case/performance_curves.h"
 #include "exchanger/rating_context.h"
 #include "services/message_log.h"
 

@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/exchanger_geometry.h"
-#include "data/pass_results.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/results/pass_results.h"
 #include "exchanger/rating_context.h"
 
 namespace plate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 
 namespace plate {
 

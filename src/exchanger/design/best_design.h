@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/case_control.h"
-#include "data/design_results.h"
-#include "data/design_selection.h"
-#include "data/exchanger_geometry.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/results/design_results.h"
+#include "data/results/design_selection.h"
 
 namespace plate {
 

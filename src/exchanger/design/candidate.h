@@ -4,8 +4,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/design_work_arrays.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/results/design_work_arrays.h"
 #include "exchanger/correlations/mean_temperature_difference.h"
 
 namespace plate {

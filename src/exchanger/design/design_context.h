@@ -2,9 +2,9 @@
 
 #include "base/numeric.h"
 #include "base/record_files.h"
-#include "data/design_results.h"
-#include "data/design_work_arrays.h"
-#include "data/input_values.h"
+#include "data/input/input_values.h"
+#include "data/results/design_results.h"
+#include "data/results/design_work_arrays.h"
 #include "exchanger/rating_context.h"
 
 namespace plate {

@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/design_results.h"
+#include "data/results/design_results.h"
 #include "exchanger/design/candidate.h"
 #include "exchanger/design/design_context.h"
 #include "exchanger/design/stream_preparation.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/numeric.h"
-#include "data/design_results.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/results/design_results.h"
 
 namespace plate {
 

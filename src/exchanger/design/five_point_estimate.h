@@ -4,7 +4,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/pass_results.h"
+#include "data/results/pass_results.h"
 #include "exchanger/correlations/mean_temperature_difference.h"
 #include "exchanger/design/design_context.h"
 #include "streamprops/flash.h"

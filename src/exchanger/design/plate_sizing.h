@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/exchanger_geometry.h"
-#include "data/stream_data.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/case/stream_data.h"
 
 namespace plate {
 

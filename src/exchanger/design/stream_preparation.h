@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/exchanger_geometry.h"
-#include "data/stream_data.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/case/stream_data.h"
 #include "exchanger/design/design_context.h"
 
 namespace plate {

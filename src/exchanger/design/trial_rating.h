@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/input_values.h"
-#include "data/stream_data.h"
+#include "data/case/case_control.h"
+#include "data/case/stream_data.h"
+#include "data/input/input_values.h"
 #include "exchanger/rating_context.h"
 #include "services/message_log.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/pass_results.h"
+#include "data/case/case_control.h"
+#include "data/results/pass_results.h"
 
 namespace plate {
 

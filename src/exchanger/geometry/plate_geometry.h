@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/exchanger_geometry.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
 
 namespace plate {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/case_control.h"
-#include "data/design_results.h"
-#include "data/exchanger_geometry.h"
+#include "data/case/case_control.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/results/design_results.h"
 
 namespace plate {
 

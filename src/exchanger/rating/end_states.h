@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/pass_results.h"
+#include "data/results/pass_results.h"
 #include "exchanger/geometry/pack_layout.h"
 #include "exchanger/rating_context.h"
 #include "streamprops/stream_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/case_control.h"
+#include "data/case/case_control.h"
 #include "exchanger/rating_context.h"
 #include "services/message_log.h"
 

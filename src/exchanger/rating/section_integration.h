@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
 #include "exchanger/rating_context.h"
 
 namespace plate {

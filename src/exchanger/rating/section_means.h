@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/pass_results.h"
-#include "data/stream_data.h"
+#include "data/case/stream_data.h"
+#include "data/results/pass_results.h"
 
 namespace plate {
 

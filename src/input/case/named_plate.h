@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/print_control.h"
+#include "data/run/print_control.h"
 #include "input/input_context.h"
 
 namespace plate {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 #include "input/deck/syntax/input_line.h"
 #include "input/deck/syntax/input_warning.h"
 

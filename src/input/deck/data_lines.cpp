@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "data/case_control.h"
+#include "data/case/case_control.h"
 #include "input/deck/properties/property_lines.h"
 
 namespace plate {

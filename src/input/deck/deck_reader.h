@@ -1,8 +1,8 @@
 // Reads the runs of a keyword deck; docs/deck-format.md describes the format.
 #pragma once
 
-#include "data/case_control.h"
-#include "data/run_control.h"
+#include "data/case/case_control.h"
+#include "data/run/run_control.h"
 #include "input/deck/deck_context.h"
 
 namespace plate {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/case_control.h"
-#include "data/property_codes.h"
+#include "data/case/case_control.h"
+#include "data/properties/property_codes.h"
 #include "proppkg/store/host_sets.h"
 #include "services/units.h"
 

@@ -1,7 +1,7 @@
 // Turns a case read from a deck into the form in which the host keeps it.
 #pragma once
 
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 #include "input/deck/deck_context.h"
 #include "proppkg/store/host_set_conversion.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/array.h"
-#include "data/property_rows.h"
+#include "data/properties/property_rows.h"
 #include "legacyprops/checks/work_rows.h"
 #include "legacyprops/value_checks.h"
 

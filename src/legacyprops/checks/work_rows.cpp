@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/phase_properties.h"
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
+#include "data/properties/phase_properties.h"
 
 namespace plate {
 namespace {

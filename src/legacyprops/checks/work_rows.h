@@ -3,9 +3,9 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_tables.h"
-#include "data/property_input_store.h"
-#include "data/property_rows.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/data_set_tables.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

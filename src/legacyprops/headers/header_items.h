@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "data/property_codes.h"
+#include "data/properties/property_codes.h"
 #include "legacyprops/value_checks.h"
 
 namespace plate {

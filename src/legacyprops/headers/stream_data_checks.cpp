@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/phase_properties.h"
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
+#include "data/properties/phase_properties.h"
 #include "legacyprops/headers/component_headers.h"
 #include "legacyprops/headers/stream_headers.h"
 #include "legacyprops/value_checks.h"

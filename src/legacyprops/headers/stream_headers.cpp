@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "legacyprops/headers/header_items.h"
 #include "legacyprops/headers/user_databank.h"
 #include "legacyprops/value_checks.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "legacyprops/checks/missing_values.h"
 #include "legacyprops/old_input_context.h"
 #include "propgen/completion/point_order.h"

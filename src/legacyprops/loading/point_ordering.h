@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/data_set_tables.h"
+#include "data/properties/data_set_tables.h"
 #include "services/package_printer.h"
 
 namespace plate {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "propgen/components/diffusion_volume.h"
 #include "services/property_messages.h"
 #include "streamprops/stream_properties.h"

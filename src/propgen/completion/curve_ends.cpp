@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 
 namespace plate {
 namespace {
@@ -199,8 +199,7 @@ void AppendDewPoint(PropertyPackageTables& tables, Int set, const CurveSlopes& l
 
   PhasePoints& phases = data.PhasePointRows;
   phases.VapourPhaseEnthalpy(last + 1) = dew.enthalpy;
-  phases.LiquidPhaseEnthalpy(last + 1) =
-      dew.enthalpy - PhaseEnthalpyGap(data, last);
+  phases.LiquidPhaseEnthalpy(last + 1) = dew.enthalpy - PhaseEnthalpyGap(data, last);
   phases.VapourPhaseMolecularWeight(last + 1) = tables.stream(data.DataSetStream).PackageMolecularWeight;
   phases.ExtraDewRow = ExtraRow::kExtrapolated;
 }

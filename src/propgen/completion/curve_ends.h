@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "services/message_log.h"
 
 namespace plate {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "propgen/completion/curve_ends.h"
 #include "streamprops/phases/curve_point_properties.h"
 

@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
-#include "data/data_set_tables.h"
+#include "data/properties/data_set_store.h"
+#include "data/properties/data_set_tables.h"
 #include "streamprops/flash.h"
 
 namespace plate {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 #include "propgen/completion/condensation_data.h"
 #include "services/property_messages.h"
 #include "streamprops/stream_properties.h"

@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_tables.h"
+#include "data/properties/data_set_tables.h"
 #include "services/package_printer.h"
 
 namespace plate {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "services/package_printer.h"
 
 namespace plate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/component_data.h"
+#include "data/properties/component_data.h"
 
 namespace plate {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 
 namespace plate {
 namespace {

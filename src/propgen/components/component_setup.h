@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/property_input_store.h"
-#include "data/property_package_tables.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/component_data.h"
-#include "data/property_rows.h"
+#include "data/properties/component_data.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

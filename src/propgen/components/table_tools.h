@@ -6,7 +6,7 @@
 #include "base/array.h"
 #include "base/numeric.h"
 #include "base/sort.h"
-#include "data/property_rows.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

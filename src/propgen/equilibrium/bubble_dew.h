@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/component_data.h"
+#include "data/properties/component_data.h"
 #include "propgen/equilibrium/vle_mixture.h"
 
 namespace plate {

@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/equilibrium_grid.h"
+#include "data/properties/equilibrium_grid.h"
 #include "propgen/equilibrium/vle_mixture.h"
 
 namespace plate {

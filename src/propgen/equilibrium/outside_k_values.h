@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/nel40_package.h"
-#include "data/property_package_tables.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/equilibrium_grid.h"
+#include "data/properties/equilibrium_grid.h"
 #include "propgen/equilibrium/vle_mixture.h"
 
 namespace plate {

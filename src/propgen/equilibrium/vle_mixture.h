@@ -6,9 +6,9 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
-#include "data/nel40_package.h"
-#include "data/property_package_tables.h"
+#include "data/properties/data_set_store.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/phase_properties.h"
-#include "data/property_package_tables.h"
+#include "data/properties/phase_properties.h"
+#include "data/properties/property_package_tables.h"
 
 namespace plate {
 

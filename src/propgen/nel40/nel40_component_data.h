@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/nel40_package.h"
-#include "data/property_input_store.h"
-#include "data/property_package_tables.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/property_package_tables.h"
 #include "services/package_printer.h"
 
 namespace plate {

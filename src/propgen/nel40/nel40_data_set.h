@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/nel40_package.h"
-#include "data/property_package_tables.h"
+#include "data/properties/nel40_package.h"
+#include "data/properties/property_package_tables.h"
 #include "services/package_printer.h"
 
 namespace plate {

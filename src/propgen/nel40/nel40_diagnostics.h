@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/nel40_package.h"
+#include "data/properties/nel40_package.h"
 #include "services/package_printer.h"
 #include "services/property_messages.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "propgen/nel40/nel40_component_data.h"
 #include "proppkg/checks/range_check.h"
 #include "proppkg/loader.h"

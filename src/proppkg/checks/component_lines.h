@@ -1,8 +1,8 @@
 // The checks of streams that are given by their components.
 #pragma once
 
-#include "data/package_control.h"
-#include "data/property_rows.h"
+#include "data/properties/package_control.h"
+#include "data/properties/property_rows.h"
 #include "proppkg/package_context.h"
 
 namespace plate {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "proppkg/points/table_alignment.h"
 
 namespace plate {

@@ -5,7 +5,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "proppkg/checks/range_check.h"
 #include "proppkg/package_context.h"
 #include "proppkg/points/temperature_points.h"

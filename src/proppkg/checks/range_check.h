@@ -6,7 +6,7 @@
 
 #include "base/numeric.h"
 #include "data/message_table.h"
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "data/quantity.h"
 #include "proppkg/package_context.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "data/unit_table.h"
 #include "services/property_item_labels.h"
 #include "services/units.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "proppkg/checks/item_rows.h"
 #include "proppkg/checks/stream_headers.h"
 #include "proppkg/points/curve_corrections.h"
@@ -24,7 +24,7 @@ constexpr double kNominalMassFlux = 1000.0;  // kg/(m2 s).
 constexpr double kNominalDiameter = 0.01;    // m.
 
 constexpr double kToleratedTemperatureFall = 0.001;  // K from one point of a curve to the next.
-constexpr double kLeastEnthalpyRise = 1.0;  // J/kg, likewise.
+constexpr double kLeastEnthalpyRise = 1.0;           // J/kg, likewise.
 
 /// The checks of the rows of one data set whose points have been ordered.
 class DataSetCheck {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/data_set_store.h"
+#include "data/properties/data_set_store.h"
 #include "services/message_log.h"
 
 namespace plate {

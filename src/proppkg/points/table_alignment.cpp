@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 
 namespace plate {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
-#include "data/property_input_store.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/data_set_store.h"
 
 namespace plate {
 

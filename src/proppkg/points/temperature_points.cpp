@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/sort.h"
-#include "data/property_lines.h"
+#include "data/input/property_lines.h"
 #include "proppkg/points/table_alignment.h"
 
 namespace plate {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/component_data.h"
+#include "data/properties/component_data.h"
 #include "proppkg/reports/report_pass.h"
 
 namespace plate {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data_set_tables.h"
+#include "data/properties/data_set_tables.h"
 #include "proppkg/reports/report_pass.h"
 
 namespace plate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/array.h"
-#include "data/property_codes.h"
+#include "data/properties/property_codes.h"
 
 namespace plate {
 
@@ -9,8 +9,8 @@ namespace plate {
 inline constexpr double kLeastFraction = 1e-10;
 
 /// Gives the normalised mass and mole fractions of a composition in either form; any basis but mass means moles.
-/// Fractions of components that are all absent are copied as they are. Molecular weights below 1 kg/kmol count as 1, and the
-/// result is false when a mixture has such a weight.
+/// Fractions of components that are all absent are copied as they are. Molecular weights below 1 kg/kmol count as 1,
+/// and the result is false when a mixture has such a weight.
 bool ConvertMoleMassFractions(CompositionBasis basis, Row<const double> fractions, Row<const double> molecular_weights,
                               Row<double> mass_fractions, Row<double> mole_fractions);
 

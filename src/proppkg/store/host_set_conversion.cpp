@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "base/sort.h"
-#include "data/phase_properties.h"
-#include "data/property_codes.h"
+#include "data/properties/phase_properties.h"
+#include "data/properties/property_codes.h"
 #include "services/units.h"
 
 namespace plate {

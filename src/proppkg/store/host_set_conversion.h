@@ -3,7 +3,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/host_property_sets.h"
+#include "data/input/host_property_sets.h"
 #include "services/message_log.h"
 
 namespace plate {

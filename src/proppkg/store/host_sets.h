@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/host_property_sets.h"
-#include "data/property_input_store.h"
+#include "data/input/host_property_sets.h"
+#include "data/input/property_input_store.h"
 
 namespace plate {
 

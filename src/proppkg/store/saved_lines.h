@@ -3,7 +3,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_input_store.h"
+#include "data/input/property_input_store.h"
 
 namespace plate {
 

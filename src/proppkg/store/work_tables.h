@@ -5,7 +5,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
+#include "data/properties/data_set_store.h"
 
 namespace plate {
 

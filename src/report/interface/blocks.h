@@ -4,7 +4,7 @@
 
 #include "base/numeric.h"
 #include "data/message_table.h"
-#include "data/print_control.h"
+#include "data/run/print_control.h"
 #include "report/interface/block_writer.h"
 #include "report/report_context.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/numeric.h"
 #include "data/message_table.h"
-#include "data/print_control.h"
-#include "data/run_control.h"
+#include "data/run/print_control.h"
+#include "data/run/run_control.h"
 #include "report/report_context.h"
 
 namespace plate {

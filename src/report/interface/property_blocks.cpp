@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/package_control.h"
+#include "data/properties/package_control.h"
 #include "report/interface/blocks.h"
 #include "streamprops/stream_state.h"
 

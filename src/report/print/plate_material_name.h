@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/exchanger_geometry.h"
+#include "data/case/exchanger_geometry.h"
 
 namespace plate {
 

@@ -4,7 +4,7 @@
 
 #include "base/numeric.h"
 #include "base/record_format.h"
-#include "data/print_control.h"
+#include "data/run/print_control.h"
 #include "report/report_context.h"
 #include "services/page_heading.h"
 

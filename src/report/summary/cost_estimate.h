@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/design_results.h"
-#include "data/exchanger_geometry.h"
-#include "data/overall_results.h"
+#include "data/case/exchanger_geometry.h"
+#include "data/results/design_results.h"
+#include "data/results/overall_results.h"
 
 namespace plate {
 

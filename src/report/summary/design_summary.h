@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/design_selection.h"
-#include "data/input_values.h"
+#include "data/input/input_values.h"
+#include "data/results/design_selection.h"
 #include "report/summary/summary_context.h"
 #include "services/message_log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/design_results.h"
-#include "data/supplementary_results.h"
+#include "data/results/design_results.h"
+#include "data/results/supplementary_results.h"
 #include "exchanger/rating_context.h"
 
 namespace plate {

@@ -7,7 +7,7 @@
 
 #include "base/array.h"
 #include "base/record_format.h"
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 #include "services/monitor.h"
 #include "services/property_item_labels.h"
 

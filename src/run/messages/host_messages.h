@@ -2,9 +2,9 @@
 
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/host_status.h"
-#include "data/item_labels.h"
+#include "data/input/item_labels.h"
 #include "data/message_table.h"
+#include "data/run/host_status.h"
 
 namespace plate {
 

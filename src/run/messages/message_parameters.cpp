@@ -6,7 +6,7 @@
 
 #include "base/array.h"
 #include "base/record_format.h"
-#include "data/item_labels.h"
+#include "data/input/item_labels.h"
 #include "services/property_item_labels.h"
 
 namespace plate {

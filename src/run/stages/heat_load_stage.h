@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/case_control.h"
-#include "data/property_package_tables.h"
-#include "data/stream_data.h"
+#include "data/case/case_control.h"
+#include "data/case/stream_data.h"
+#include "data/properties/property_package_tables.h"
 #include "services/message_log.h"
 
 namespace plate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
-#include "data/print_control.h"
+#include "data/run/print_control.h"
 #include "input/input_context.h"
 
 namespace plate {

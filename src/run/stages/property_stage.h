@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/case/stream_data.h"
 #include "data/engine.h"
 #include "data/message_table.h"
-#include "data/property_rows.h"
-#include "data/stream_data.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

@@ -3,8 +3,8 @@
 
 #include "base/interpolation.h"
 #include "base/numeric.h"
-#include "data/data_set_tables.h"
-#include "data/phase_properties.h"
+#include "data/properties/data_set_tables.h"
+#include "data/properties/phase_properties.h"
 #include "streamprops/phases/wanted_properties.h"
 
 namespace plate {

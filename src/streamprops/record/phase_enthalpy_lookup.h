@@ -3,7 +3,7 @@
 
 #include "base/interpolation.h"
 #include "base/numeric.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "streamprops/flash.h"
 
 namespace plate {

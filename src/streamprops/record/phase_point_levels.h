@@ -1,7 +1,7 @@
 // What the look-ups on the phase points of a stream's data sets have in common.
 #pragma once
 
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
 #include "streamprops/pressure_levels.h"
 #include "streamprops/saturation.h"
 

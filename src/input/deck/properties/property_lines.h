@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/numeric.h"
-#include "data/property_file_units.h"
-#include "data/property_input_store.h"
+#include "data/input/property_input_store.h"
+#include "data/run/property_file_units.h"
 #include "input/deck/syntax/input_line.h"
 #include "services/package_printer.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/echo_control.h"
-#include "data/input_texts.h"
-#include "data/run_control.h"
+#include "data/input/echo_control.h"
+#include "data/input/input_texts.h"
+#include "data/run/run_control.h"
 #include "data/unit_table.h"
 #include "input/deck/syntax/input_line.h"
 #include "input/deck/syntax/input_warning.h"

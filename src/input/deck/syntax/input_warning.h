@@ -6,8 +6,8 @@
 #include "base/numeric.h"
 #include "base/record_files.h"
 #include "data/message_table.h"
-#include "data/print_control.h"
-#include "data/run_control.h"
+#include "data/run/print_control.h"
+#include "data/run/run_control.h"
 
 namespace plate {
 

@@ -3,7 +3,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
+#include "data/properties/data_set_store.h"
 #include "streamprops/stream_state_record.h"
 
 namespace plate {

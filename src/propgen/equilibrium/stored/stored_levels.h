@@ -6,8 +6,8 @@
 #include "base/array.h"
 #include "base/interpolation.h"
 #include "base/numeric.h"
-#include "data/data_set_store.h"
-#include "data/property_package_tables.h"
+#include "data/properties/data_set_store.h"
+#include "data/properties/property_package_tables.h"
 #include "streamprops/pressure_levels.h"
 
 namespace plate {

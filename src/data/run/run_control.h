@@ -4,7 +4,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/case_control.h"
+#include "data/case/case_control.h"
 #include "data/unit_table.h"
 
 namespace plate {

@@ -4,9 +4,9 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_input_store.h"
-#include "data/property_limits.h"
-#include "data/property_rows.h"
+#include "data/input/property_input_store.h"
+#include "data/properties/property_limits.h"
+#include "data/properties/property_rows.h"
 #include "data/unit_table.h"
 
 namespace plate {

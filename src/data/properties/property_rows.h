@@ -3,7 +3,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_limits.h"
+#include "data/properties/property_limits.h"
 
 namespace plate {
 

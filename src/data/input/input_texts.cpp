@@ -1,4 +1,4 @@
-#include "data/input_texts.h"
+#include "data/input/input_texts.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "data/input_values.h"
+#include "data/input/input_values.h"
 
 #include <algorithm>
 #include <span>

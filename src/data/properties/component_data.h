@@ -3,8 +3,8 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_codes.h"
-#include "data/property_limits.h"
+#include "data/properties/property_codes.h"
+#include "data/properties/property_limits.h"
 
 namespace plate {
 

@@ -5,7 +5,7 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/input_texts.h"
+#include "data/input/input_texts.h"
 #include "data/unit_table.h"
 
 namespace plate {

@@ -5,7 +5,7 @@
 #include "base/array.h"
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/property_limits.h"
+#include "data/properties/property_limits.h"
 #include "data/unit_table.h"
 
 namespace plate {

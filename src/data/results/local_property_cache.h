@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/phase_properties.h"
+#include "data/properties/phase_properties.h"
 
 namespace plate {
 

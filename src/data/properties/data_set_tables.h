@@ -3,9 +3,9 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/property_codes.h"
-#include "data/property_limits.h"
-#include "data/property_rows.h"
+#include "data/properties/property_codes.h"
+#include "data/properties/property_limits.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/pass_results.h"
+#include "data/results/pass_results.h"
 
 namespace plate {
 

@@ -3,8 +3,8 @@
 
 #include "base/fixed_text.h"
 #include "base/numeric.h"
-#include "data/print_control.h"
-#include "data/property_package_tables.h"
+#include "data/properties/property_package_tables.h"
+#include "data/run/print_control.h"
 #include "data/unit_table.h"
 
 namespace plate {

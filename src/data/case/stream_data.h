@@ -4,9 +4,9 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/case_control.h"
+#include "data/case/case_control.h"
+#include "data/case/performance_curves.h"
 #include "data/message_table.h"
-#include "data/performance_curves.h"
 
 namespace plate {
 

@@ -1,4 +1,4 @@
-#include "data/data_set_store.h"
+#include "data/properties/data_set_store.h"
 
 namespace plate {
 

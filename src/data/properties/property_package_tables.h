@@ -3,12 +3,12 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/component_data.h"
-#include "data/data_set_tables.h"
-#include "data/equilibrium_grid.h"
-#include "data/property_codes.h"
-#include "data/property_limits.h"
-#include "data/property_rows.h"
+#include "data/properties/component_data.h"
+#include "data/properties/data_set_tables.h"
+#include "data/properties/equilibrium_grid.h"
+#include "data/properties/property_codes.h"
+#include "data/properties/property_limits.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 

@@ -1,4 +1,4 @@
-#include "data/item_labels.h"
+#include "data/input/item_labels.h"
 
 #include <array>
 #include <string_view>

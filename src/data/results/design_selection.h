@@ -2,7 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
-#include "data/design_results.h"
+#include "data/results/design_results.h"
 
 namespace plate {
 

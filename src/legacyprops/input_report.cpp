@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "legacyprops/old_input_context.h"
+#include "proppkg/reports/report_pass.h"
 #include "services/units.h"
 
 namespace plate {
@@ -13,32 +14,25 @@ namespace {
 
 constexpr Int kValuesPerLine = 6;
 
-template <Int N>
-using Names = Array<std::string_view, N>;
-
-constexpr Names<9> kSourceNames = {" =DIR(OLD)", "=USER BANK", " =ZOLT-VLE", " =PPDS-VLE", "=         ",
-                                   " =ZOLT-VLE", "    =DIPPR", "   =ZEDOZI", "=DIR.INPUT"};
-constexpr Names<9> kVleMethodNames = {"    =IDEAL", "   =S.R.K.", " =WILSON A", "   =UNIFAC", "P-ROBINSON",
-                                      " =RKS(API)", "   =L.K.P.", "  =UNIQUAC", "UNIFAC-LLE"};
-constexpr Names<33> kPpdsMethodNames = {
+constexpr std::string_view kSourceNames[] = {" =DIR(OLD)", "=USER BANK", " =ZOLT-VLE", " =PPDS-VLE", "=         ",
+                                             " =ZOLT-VLE", "    =DIPPR", "   =ZEDOZI", "=DIR.INPUT"};
+constexpr std::string_view kVleMethodNames[] = {"    =IDEAL", "   =S.R.K.", " =WILSON A", "   =UNIFAC", "P-ROBINSON",
+                                                " =RKS(API)", "   =L.K.P.", "  =UNIQUAC", "UNIFAC-LLE"};
+constexpr std::string_view kPpdsMethodNames[] = {
     "   =UNSPEC", "      =RKS", "      =API", "       =PR", "    =IDEAL", "   =WILSON", "  =AWILSON",
     "     =NRLL", "  =UNIQUAC", "   =UNIFAC", "      =LKP", "    =INRTL", "  =IUNIFAC", " =RKWILSON",
     "     =RWKA", "   =RKNRTL", "=RKUNIQUAC", " =RKUNIFAC", "=ARKWILSON", "    =ARKWA", "  =ARKNRTL",
     "ARKUNIQUAC", "=APIUNIFAC", "  =PWILSON", "      =PWA", "    =PNRTL", " =PUNIQUAC", " =PRUNIFAC",
     "=LKPWILSON", "    =LKPWA", "  =LKPNRTL", "LKPUNIQUAC", "=LKPUNIFAC"};
-constexpr Names<5> kThxCodeNames = {" =USE INPUT/CALC. DATA", "=TEMPERATURES FROM 321", "=DEW/BUB. PT. ON 321,3",
-                                    " =HEAT LOAD FROM 321,2", "=HEAT LOAD, X ON 321-3"};
-constexpr Names<3> kPhaseNames = {"=LIQ. ONLY", "=VAP. ONLY", "  =2-PHASE"};
-constexpr Names<3> kPressureDependenceNames = {"=NOT YET SET", "   =NOT USED", "       =USED"};
-
-template <Int N>
-std::string_view NameOrBlank(const Names<N>& names, Int entry) {
-  return names.HasIndex(entry) ? names(entry) : "";
-}
+constexpr std::string_view kThxCodeNames[] = {" =USE INPUT/CALC. DATA", "=TEMPERATURES FROM 321",
+                                              "=DEW/BUB. PT. ON 321,3", " =HEAT LOAD FROM 321,2",
+                                              "=HEAT LOAD, X ON 321-3"};
+constexpr std::string_view kPhaseNames[] = {"=LIQ. ONLY", "=VAP. ONLY", "  =2-PHASE"};
+constexpr std::string_view kPressureDependenceNames[] = {"=NOT YET SET", "   =NOT USED", "       =USED"};
 
 std::string_view VleMethodName(const DataSetTables& set, Int ppds_link_flag) {
-  const Int entry = Code(set.VleMethodCode) + 1;
-  if (ppds_link_flag == 2) return NameOrBlank(kPpdsMethodNames, entry);
+  const Int method = Code(set.VleMethodCode);
+  if (ppds_link_flag == 2) return NameOf(kPpdsMethodNames, 0, method);
   switch (SourceAsGiven(set.DataSourceCode)) {
     case DataSource::kZedozi:
       return "SEE ZEDOZI";
@@ -47,7 +41,7 @@ std::string_view VleMethodName(const DataSetTables& set, Int ppds_link_flag) {
     case DataSource::kOtherDirectInput:
       return " UNDEFINED";
     default:
-      return NameOrBlank(kVleMethodNames, entry);
+      return NameOf(kVleMethodNames, 0, method);
   }
 }
 
@@ -116,10 +110,10 @@ void WriteLines302And303(const Listing& out, const DataSetTables& set, double mo
       set.SetComponentCount, out.Label(Quantity::kMassFlow), out.Shown(Quantity::kMassFlow, HeatLoadFlow(set)));
   out.Write(
       "'    .3  PHASE:                   ',A10,'  =  ',I6,6X,'    .3  MOLECULAR WEIGHT         ',10X,'  =  ',F10.1",
-      NameOrBlank(kPhaseNames, Code(set.PhaseIndicator) + 1), set.PhaseIndicator, molecular_weight);
+      NameOf(kPhaseNames, 0, Code(set.PhaseIndicator)), set.PhaseIndicator, molecular_weight);
   out.Write(
       "'    .4  DATA SOURCE:             ',A10,'  =  ',I6,6X,'    .4  LOWER TEMPERATURE LIMIT  ',A10,'  =  ',F10.2",
-      NameOrBlank(kSourceNames, Code(source)), source, degrees,
+      NameOf(kSourceNames, 1, Code(source)), source, degrees,
       out.Shown(Quantity::kTemperature, set.SetTemperatureRange.lower));
   out.Write(
       "'    .5  DATABANK CODE            ',10X,'  =  ',I6,6X,'    .5  UPPER TEMPERATURE LIMIT  ',A10,'  =  ',F10.2",
@@ -132,11 +126,11 @@ void WriteLines302And303(const Listing& out, const DataSetTables& set, double mo
 }
 
 void WriteLines304And305(const Listing& out, const DataSetTables& set, const NonNewtonianReference* line_305) {
-  const std::string curve = FormatRecord("' 304.1  T-H-X CODE:  ',A22,'  =  ',I6",
-                                         NameOrBlank(kThxCodeNames, Code(set.ThxCode)), set.ThxCode);
-  const std::string pressure = FormatRecord("'    .2  PRESSURE DEPENDENCE    ',A12,'  =  ',I6",
-                                            NameOrBlank(kPressureDependenceNames, Code(set.PressureDependenceCode) + 1),
-                                            set.PressureDependenceCode);
+  const std::string curve =
+      FormatRecord("' 304.1  T-H-X CODE:  ',A22,'  =  ',I6", NameOf(kThxCodeNames, 1, Code(set.ThxCode)), set.ThxCode);
+  const std::string pressure =
+      FormatRecord("'    .2  PRESSURE DEPENDENCE    ',A12,'  =  ',I6",
+                   NameOf(kPressureDependenceNames, 0, Code(set.PressureDependenceCode)), set.PressureDependenceCode);
   if (line_305 == nullptr) return out.Write("A,/,A", curve, pressure);
   out.Write("A,6X,' 305.1  REFERENCE SHEAR RATE             /S  =  ',F10.0", curve, line_305->ReferenceShearRate);
   out.Write("A,6X,'    .2  POWER LAW EXPONENT (1)  (NON-       =  ',F10.3", pressure, line_305->PowerLawExponents(1));

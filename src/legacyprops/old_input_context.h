@@ -23,9 +23,6 @@ constexpr bool IsFromPpds(DataSource source) { return source == DataSource::kPpd
 /// Added to the temperature, K, of a point that is out of use, so that sorting puts it behind the others.
 inline constexpr double kUnusedPointMark = 10000.0;
 
-/// The property package code, item 3 of line 304, of a set that gives heat loads on line 310.
-inline constexpr Int kHeatLoadPackage = 5;
-
 /// How the user's data banks are reached.
 struct UserBanks {
   PropertyFileUnits& units;

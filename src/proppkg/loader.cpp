@@ -11,8 +11,6 @@
 namespace plate {
 namespace {
 
-constexpr double kDefaultLiquidMolecularWeight = 100.001;  // kg/kmol; the last digit marks it as a default.
-
 void LoadCodes(const StoredStream& stream, const StoredDataSet& stored, DataSetTables& set) {
   const Int output = stream.StreamOutputCode;
   set.DataSetPressure = stored.SetPressure;

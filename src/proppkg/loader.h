@@ -8,6 +8,9 @@
 
 namespace plate {
 
+/// Of a liquid that is given none, kg/kmol; the last digit marks it as a default.
+inline constexpr double kDefaultLiquidMolecularWeight = 100.001;
+
 /// Loads a stream's data sets with their codes, its component slots and its composition, and completes its molecular
 /// weight. The caller's fractions count through the stream's component slots.
 void LoadStreamDataSets(const PackageContext& package, PackagePrintControl& control, Int stream,

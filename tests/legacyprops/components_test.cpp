@@ -103,6 +103,22 @@ TEST_F(OldComponents, AnIdealGasMayBeGivenByItsEnthalpiesAlone) {
   EXPECT_THAT(Head(Component().ComponentTableRecord.ideal_gas.specific_heat, 3), AllNear({1040, 1040, 1040}, 1e-6));
 }
 
+TEST_F(OldComponents, AnExportedComponentServesAsABank) {
+  for (const TableLayout layout : {TableLayout::kTabular, TableLayout::kPerProperty}) {
+    ASSERT_TRUE(RunOldOnText(kStream + Propane()));
+    engine_->properties.component(1).ComponentBankCode = 17;
+    engine_->files.OpenInMemory(kBank);
+    PrintComponentDataReport(Report(), 0, 1, {ReportPart::kExport, layout, kBank});
+    engine_->files.Rewind(kBank);
+    engine_->property_files.banks.component_bank_input = kBank;
+    ASSERT_TRUE(RunOldOnText(kStream + "401 C    B\n402 1 1 2 2 17\n")) << Printed(kBank);
+    EXPECT_EQ(engine_->property_input.component_sets(1).name, "PROPANE");
+    EXPECT_NEAR(Component().ComponentConstants.critical_pressure, 4.25e6, 1e3);
+    EXPECT_NEAR(Component().ComponentConstants.critical_volume, 44.097 / 217, 1e-3);
+    EXPECT_THAT(Head(Component().ComponentTableRecord.saturation.density, 3), AllNear({570, 530, 490}));
+  }
+}
+
 TEST_F(OldComponents, BadComponentsEndWithTheirErrors) {
   const struct {
     std::string lines;

@@ -13,6 +13,8 @@ namespace plate::testing_support {
 /// Runs the old input path, by direct call, on input written as values or as deck lines.
 class OldPathCase : public PackageCase {
  protected:
+  static constexpr Int kBank = 41;
+
   OldPathCase() { engine_->property_files.nel40_link_flag = 1; }
 
   void ReadLines(const std::string& text) {
@@ -55,6 +57,7 @@ class OldPathCase : public PackageCase {
     return numbers;
   }
 
+  PropertyReportContext Report() { return {package_.Printer(print_), engine_->properties, engine_->property_input}; }
   const StreamTables& Stream(Int stream = 1) const { return engine_->properties.stream(stream); }
   const ComponentSlot& Component(Int slot = 1) const { return engine_->properties.component(slot); }
 

@@ -176,6 +176,13 @@ TEST_F(OldStreamSets, HeatRemovedBecomesRisingEnthalpyAndOmittedQualitiesFollowI
   EXPECT_THAT(Head(Loaded().ThxTable.quality, 5), AllNear({0, 0.25, 0.5, 0.9, 1}));
 }
 
+TEST_F(OldStreamSets, ATabularSetHasItsHeatLoadsInItsCurve) {
+  ASSERT_TRUE(
+      RunOldOnText("301 S    S\n302 1\n303 1 7200\n304 * * 5\n310 20 998 4.2 1 0.6\n310 80 972 4.2 0.4 0.67\n"
+                   "320 20 0 0\n320 80 504 0\n"));
+  EXPECT_THAT(Head(Loaded().ThxTable.enthalpy, 2), AllNear({0, 252e3}, 50));
+}
+
 TEST_F(OldStreamSets, APointBarelyPastTheBubblePointIsMovedOntoIt) {
   ASSERT_TRUE(RunOldOn(With(Mixture(), {{323, {0, 0.0005, 0.5005, 0.75, 1}}})));
   EXPECT_THAT(Codes(), ElementsAre(message::kPointMovedToPhaseBoundary));
@@ -203,6 +210,28 @@ TEST_F(OldStreamSets, NegativeDensitiesAreCompressibilityFactors) {
   EXPECT_FALSE(RunOldOn(gas));
   ASSERT_TRUE(RunOldOn(With(gas, {{332, {1.2, 0.9}}})));
   EXPECT_NEAR(Stream().PackageMolecularWeight, 29.93, 0.005);
+}
+
+TEST_F(OldStreamSets, AVapourLevelWithoutPropertiesEstimatesNoMolecularWeight) {
+  AddSet(1, 1e5, Mixture());
+  AddSet(1, 2e5, {{302, {1, kGap, 1, 1}}, {321, {400, 450}}, {322, {0, 90e3}}, {323, {1, 1}}});
+  ASSERT_TRUE(RunOld());
+  EXPECT_FALSE(IsValueGiven(Stream().PackageMolecularWeight));
+}
+
+TEST_F(OldStreamSets, CompositionsFollowTheirPointsWhenTheCurveIsSorted) {
+  StreamDataSetInput& set = AddSet(1, 1e5,
+                                   With(InUnitsAndOrder(Mixture(), UnitSystemCode::kInternal, {4, 3, 2, 1, 0}),
+                                        {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  for (Int point = 1; point <= 5; ++point) {
+    for (const Int phase : {1, 2}) {
+      set.PhaseCompositions.Set(point, 1, phase, 0.1 * Real(point));
+      set.PhaseCompositions.Set(point, 2, phase, 1.0 - 0.1 * Real(point));
+    }
+  }
+  ASSERT_TRUE(RunOld());
+  EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(1), 2), AllNear({0.5, 0.5}));
+  EXPECT_THAT(Head(Loaded().PhaseCompositionTable.vapour(5), 2), AllNear({0.1, 0.9}));
 }
 
 TEST_F(OldStreamSets, APowerLawLiquidGetsItsNominalViscosity) {
@@ -249,7 +278,6 @@ TEST_F(OldStreamSets, MassCompositionsBecomeMoleFractionsAndNeedMolecularWeights
 }
 
 TEST_F(OldStreamSets, BankSetsAreFoundInAnyOrderAndKeepTheirConditionsUnlessGiven) {
-  constexpr Int kBank = 41;
   engine_->property_files.banks.stream_bank_input = kBank;
   engine_->files.OpenInMemory(kBank,
                               "* Two liquids\n301 S 7  B OIL\n302 9 9 9\n303 14.5 * 170 50 212\n311 68 212\n312 50 48\n"
@@ -268,6 +296,30 @@ TEST_F(OldStreamSets, BankSetsAreFoundInAnyOrderAndKeepTheirConditionsUnlessGive
 
   EXPECT_FALSE(RunOldOnText("301 S    S\n302 1 * 0 2 12\n301 S    S\n302 2 * 0 2 8\n"));
   EXPECT_THAT(PNumbers(message::kPackageError), ElementsAre(21));
+}
+
+TEST_F(OldStreamSets, ABankSetWithoutConditionsTakesThoseOfTheCaseInItsOwnUnits) {
+  engine_->property_files.banks.stream_bank_input = kBank;
+  engine_->files.OpenInMemory(kBank, "301 S 7  B OIL\n311 68 212\n312 50 48\n313 0.5\n314 5\n315 0.08\n");
+  ASSERT_TRUE(RunOldOnText("301 S    S\n302 1 * 0 2 7\n303 * 7200\n"));
+  EXPECT_NEAR(Loaded().DataSetPressure, 1e5, 1e-6);
+  EXPECT_NEAR(Loaded().SetHeatLoadFlow, 2.0, 1e-3);
+}
+
+TEST_F(OldStreamSets, AnExportedSetServesAsABank) {
+  for (const TableLayout layout : {TableLayout::kTabular, TableLayout::kPerProperty}) {
+    ASSERT_TRUE(RunOldOn(With(Mixture(), {{302, {1, kGap, 2, -1, 12}}})));
+    const auto exported = std::make_unique<DataSetTables>(Loaded());
+    engine_->files.OpenInMemory(kBank);
+    WritePropertyReport(Report(), 1, {ReportPart::kExport, layout, kBank});
+    engine_->files.Rewind(kBank);
+    engine_->property_files.banks.stream_bank_input = kBank;
+    ASSERT_TRUE(RunOldOnText("301 S    B\n302 1 * 2 2 12\n")) << Printed(kBank);
+    EXPECT_THAT(Codes(), IsEmpty());
+    ExpectSameRows(Loaded().ThxTable, exported->ThxTable, kThxRowOrder, 5);
+    ExpectSameRows(Loaded().LiquidPropertyTable, exported->LiquidPropertyTable, kLiquidRowOrder, 5);
+    ExpectSameRows(Loaded().VapourPropertyTable, exported->VapourPropertyTable, kVapourRowOrder, 5);
+  }
 }
 
 TEST_F(OldStreamSets, TheOldReportListsARequestedSet) {

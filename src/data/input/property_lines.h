@@ -14,6 +14,9 @@ inline constexpr Int kConditions = 303;    ///< Pressure, flow, molecular weight
 inline constexpr Int kOptions = 304;       ///< T-h-x code, pressure dependence, package, type, basis, components.
 inline constexpr Int kNonNewtonian = 305;
 
+/// The package code, item 3 of line 304, of a set that gives heat loads on line 310 and no composition.
+inline constexpr Int kHeatLoadPackage = 5;
+
 // One value per temperature point.
 inline constexpr Int kHeatLoad = 310;
 inline constexpr Int kLiquidTemperature = 311;

@@ -313,6 +313,9 @@ PointFlags FindSecondLiquid(const SetUnderCheck& set, const OldStreamWorkRows& w
                                            Between(10.0, 10000.0)};
   DataSetTables& tables = set.tables;
   PointFlags present;
+  // In the tabular layout the lines 330 are the vapour table.
+  if (set.input.DataSetLayout == TableLayout::kTabular) return present;
+
   CurveRow densities;
   for (Int point = 1; point <= std::max(work.curve_points.count, work.liquid_points.count); ++point) {
     present(point) = CheckAtPoint(set, work, SecondLiquidFractionCheck(kOptional, 1.0), point,

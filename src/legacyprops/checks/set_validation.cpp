@@ -188,7 +188,10 @@ void CheckEnthalpy(const SetUnderCheck& set, const OldStreamWorkRows& work, Int 
         "Stream Heat Load", line, kind, Quantity::kHeatLoad, {-1e9 * flow, -1e7 * flow, 1e7 * flow, 1e9 * flow}};
   };
   double& target = set.tables.ThxTable.enthalpy(point);
-  if (set.level == 0 && RoundToInt(set.input.HeaderRow(kOptions)(3)) == kHeatLoadPackage) {
+  // In the tabular layout the lines 310 are the liquid table.
+  const bool loads_on_own_line = set.input.DataSetLayout != TableLayout::kTabular &&
+                                 RoundToInt(set.input.HeaderRow(kOptions)(3)) == kHeatLoadPackage;
+  if (set.level == 0 && loads_on_own_line) {
     set.Check(heat_load_on(kHeatLoad), point, work.PhaseData(set.input, kHeatLoad, point), target);
   } else if (HasHeatLoadFlow(set.tables)) {
     set.Check(heat_load_on(kEnthalpy), point, work.curve.enthalpy(point), target);

@@ -15,7 +15,6 @@
 namespace plate {
 namespace {
 
-constexpr Int kLines402PerSet = 20;
 constexpr Int kPrintUnit = 1;  // As the level of a report.
 
 /// One line 402: the use of a component by one stream.
@@ -172,7 +171,7 @@ HighestComponentNumbers CheckComponentSets(const OldInputContext& old, Temperatu
   for (Int slot = 1; slot <= old.package.input.counters.ComponentSetCount; ++slot) {
     const Int errors_before = old.errors();
     Int stream = 0;
-    for (Int row = 1; row <= kLines402PerSet; ++row) {
+    for (Int row = 1; row <= kMaxLines402; ++row) {
       const ComponentLine line = {old, slot, row};
       if (row == 1 || IsValueGiven(line.given(1))) stream = CheckComponentLine(line, highest);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "data/input/property_lines.h"
 #include "legacyprops/headers/header_items.h"
@@ -21,7 +23,8 @@ constexpr double kSameLevelTolerance = 0.0001;
 constexpr double kSameExponentTolerance = 0.0001;
 constexpr double kDefaultShearRate = 1000.0;  // 1/s.
 
-// Items of line 303.
+// Line 303 and its items.
+using Conditions = Array<double, kItemsPerInputRow>;
 constexpr Int kPressureItem = 1;
 constexpr Int kFlowItem = 2;
 constexpr Int kMolecularWeightItem = 3;
@@ -109,29 +112,36 @@ void CheckOutputCode(const SetUnderCheck& set) {
   set.tables.OutputCodeDigits = {code / 1000, code / 100 % 10, code / 10 % 10, code % 10};
 }
 
-/// The molecular weight and the temperature limits that the case gives hold over those of the bank.
-void RestoreOwnConditions(const Array<double, kItemsPerInputRow>& own, UnitSystemCode own_units,
-                          StreamDataSetInput& set) {
-  for (const Int item : {kMolecularWeightItem, kLowerLimitItem, kUpperLimitItem}) {
-    double value = own(item);
-    if (!IsValueGiven(value) || !(value < 100000.0)) continue;
-    if (item != kMolecularWeightItem && own_units != set.DataSetUnitSystem) {
-      value = FromInternalUnits(Quantity::kTemperature, set.DataSetUnitSystem,
-                                ToInternalUnits(Quantity::kTemperature, own_units, value));
-    }
-    set.HeaderRow(kConditions)(item) = value;
+/// The molecular weight and the temperature limits that the case gives hold over those of the bank, and its whole line
+/// 303 stands when the bank has none. From now on the line is read in the bank's units.
+void RestoreOwnConditions(const Conditions& own, UnitSystemCode own_units, StreamDataSetInput& set) {
+  constexpr Array<Quantity, kItemsPerInputRow> kQuantities = {Quantity::kPressure,    Quantity::kMassFlow,
+                                                              Quantity::kNone,        Quantity::kTemperature,
+                                                              Quantity::kTemperature, Quantity::kNone};
+  constexpr double kHighestOverride = 100000.0;
+  Conditions& line = set.HeaderRow(kConditions);
+  const bool bank_has_line = std::any_of(line.begin(), line.end(), IsValueGiven);
+  for (Int item = 1; item <= line.size(); ++item) {
+    const bool overrides = item >= kMolecularWeightItem && item <= kUpperLimitItem && own(item) < kHighestOverride;
+    if (!IsValueGiven(own(item)) || (bank_has_line && !overrides)) continue;
+    const Quantity quantity = kQuantities(item);
+    line(item) =
+        own_units == set.DataSetUnitSystem
+            ? own(item)
+            : FromInternalUnits(quantity, set.DataSetUnitSystem, ToInternalUnits(quantity, own_units, own(item)));
   }
 }
 
 void ReadFromStreamBank(const SetUnderCheck& set) {
   const PackageContext& package = set.old.package;
   StreamDataSetInput& input = set.input;
-  const Array<double, kItemsPerInputRow> own_conditions = input.HeaderRow(kConditions);
+  const Conditions own_conditions = std::exchange(input.HeaderRow(kConditions), Filled(kNotGiven));
   const UnitSystemCode own_units = input.DataSetUnitSystem;
   const std::optional<BankEntry> entry =
       ReadUserDatabankSet(set.old, package.file_units.banks.stream_bank_input, PropertySetKind::kStream, set.number,
                           set.tables.DataBankCode);
   if (!entry) {
+    input.HeaderRow(kConditions) = own_conditions;
     ReportPropertyMessage(set.old.printer(), PropertyError::kNotInStreamBank, {.ref = set.tables.DataBankCode});
     set.tables.BankExportFlag = false;
     return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "input/deck/syntax/heading_lines.h"
 #include "input/deck/syntax/input_line.h"
 #include "input/deck/syntax/number_syntax.h"
 #include "services/unit_dispatch.h"
@@ -37,22 +38,7 @@ class BankLine {
   char At(Int column) const { return characters_[column - 1 + shift()]; }
   std::string_view number() const { return Columns(text(), 1 + shift(), 3 + shift()); }
 
-  UnitSystemCode units() const {
-    switch (At(10)) {
-      case 'B':
-      case '2':
-        return UnitSystemCode::kBritish;
-      case 'M':
-      case '3':
-        return UnitSystemCode::kMetric;
-      case '4':
-        return UnitSystemCode::kSiAbsolute;
-      case '6':
-        return UnitSystemCode::kMetricAbsolute;
-      default:
-        return UnitSystemCode::kSi;
-    }
-  }
+  UnitSystemCode units() const { return UnitSystemOfLetter(At(10)).value_or(UnitSystemCode::kSi); }
 
   std::array<char, kLastTextColumn> characters_{};
 };

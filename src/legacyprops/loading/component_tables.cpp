@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "data/properties/phase_properties.h"
 #include "propgen/components/component_estimation.h"
 #include "propgen/components/component_saturation.h"
 #include "propgen/components/table_tools.h"
@@ -12,7 +13,6 @@
 namespace plate {
 namespace {
 
-constexpr double kGasConstant = 8314.3;  // J/(kmol K).
 constexpr double kCriticalCompressibility = 0.293;
 constexpr double kReferenceTemperature = 298.15;  // K.
 constexpr double kLowestCriticalDensity = 10.0;   // kg/m3; a smaller value is a molar volume.
@@ -66,8 +66,8 @@ void SetIfNotGiven(double& value, double substitute) {
 }
 
 void CompleteCriticalVolume(PureComponentConstants& constants) {
-  SetIfNotGiven(constants.critical_volume,
-                kCriticalCompressibility * kGasConstant * constants.critical_temperature / constants.critical_pressure);
+  SetIfNotGiven(constants.critical_volume, kCriticalCompressibility * kMolarGasConstant *
+                                               constants.critical_temperature / constants.critical_pressure);
 }
 
 /// The rise in enthalpy from the point before, by the trapezoid rule.
@@ -131,7 +131,7 @@ class LineBeyondTable {
         pressure_(component.saturation.vapour_pressure(component.count)) {
     const SaturationRows& table = component.saturation;
     const Int before = component.count - 1;
-    slope_ = before == 0 ? -table.latent_heat(1) * component.constants.molecular_weight / kGasConstant
+    slope_ = before == 0 ? -table.latent_heat(1) * component.constants.molecular_weight / kMolarGasConstant
                          : std::log(pressure_ / table.vapour_pressure(before)) /
                                (1.0 / temperature_ - 1.0 / table.temperature(before));
   }

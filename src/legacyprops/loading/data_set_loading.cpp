@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "data/properties/phase_properties.h"
 #include "legacyprops/loading/point_ordering.h"
 #include "proppkg/checks/stream_headers.h"
+#include "proppkg/loader.h"
 #include "services/property_messages.h"
 
 namespace plate {
 namespace {
 
-constexpr double kGasConstant = 8314.3;  // J/(kmol K).
 constexpr double kSmallestFraction = 1e-10;
-constexpr double kDefaultLiquidMolecularWeight = 100.001;
 
 void DefaultSearchRange(IndexRange& searched, const DataSetRanges& all) {
   if (searched.first == 0) searched.first = all.first;
@@ -134,7 +134,7 @@ double EstimateMolecularWeight(const DataSetTables& set, bool last_level) {
   const Int point = set.VapourPointCount;
   if (point < 1) return kNotGiven;
   const VapourRows& vapour = set.VapourPropertyTable;
-  return kGasConstant * vapour.temperature(point) * vapour.density(point) / set.DataSetPressure;
+  return kMolarGasConstant * vapour.temperature(point) * vapour.density(point) / set.DataSetPressure;
 }
 
 /// A stream of one phase and the points of that phase take their molecular weights from each other.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "data/input/property_lines.h"
 #include "data/properties/phase_properties.h"
 
 namespace plate {
@@ -23,10 +24,7 @@ constexpr Int kIdealGasGroup = 430;
 constexpr Int kLinesPerGroup = 10;
 constexpr Int kDensityQuantity = 2;
 
-constexpr Int kHeatLoadLine = 310;
-constexpr Int kPackageCodeLine = 304;
 constexpr Int kPackageCodeItem = 3;
-constexpr Int kPackageWithHeatLoads = 5;
 constexpr double kLeastDensity = 1e-10;
 
 void ResetStreams(PropertyPackageTables& tables) {
@@ -152,8 +150,8 @@ void LoadStreamSet(const StreamDataSetInput& input, DataSetTables& set) {
   copy(kCurveGroup, set.ThxTable, kThxRowOrder);
   copy(kVapourGroup, set.VapourPropertyTable, kVapourRowOrder);
   if (input.DataSetLayout != TableLayout::kTabular &&
-      RoundToInt(input.HeaderRow(kPackageCodeLine)(kPackageCodeItem)) == kPackageWithHeatLoads) {
-    std::copy_n(input.PointRow(kHeatLoadLine).begin(), kMaxTablePoints, set.ThxTable.enthalpy.begin());
+      RoundToInt(input.HeaderRow(property_line::kOptions)(kPackageCodeItem)) == property_line::kHeatLoadPackage) {
+    std::copy_n(input.PointRow(property_line::kHeatLoad).begin(), kMaxTablePoints, set.ThxTable.enthalpy.begin());
   }
   CountStreamPoints(set);
 }

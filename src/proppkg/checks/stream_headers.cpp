@@ -18,7 +18,6 @@ constexpr RangeCheckKind kPresetNonZero = RangeCheckKind::kPresetNonZero;
 
 constexpr Int kDefaultOutputCode = 1100;
 constexpr Int kNoPackage = 0;
-constexpr Int kHeatLoadPackage = 5;  // Gives heat loads on line 310, and no composition.
 constexpr Int kHostIntegerNotGiven = -32767;
 constexpr double kLeastLevelSpacing = 1e-4;  // Relative difference of the pressures of neighbouring levels.
 

@@ -39,7 +39,7 @@ void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, 
                   Row(row).Slice(kItemsPerInputRow + 1, count));
 }
 
-/// An enthalpy row may be absent altogether.
+/// An optional row may be absent altogether.
 Int GivenCount(const ComponentTableRow& row, Int count) { return IsValueGiven(row(1)) ? count : 0; }
 
 void WriteSaturatedLiquidRows(const ReportPass& pass, const SaturationRows& rows, Int count) {
@@ -49,7 +49,9 @@ void WriteSaturatedLiquidRows(const ReportPass& pass, const SaturationRows& rows
   WriteQuantityRow(pass, 413, "F10.3", Quantity::kSpecificHeat, rows.specific_heat, count);
   WriteQuantityRow(pass, 414, "F10.5", Quantity::kViscosity, rows.viscosity, count);
   WriteQuantityRow(pass, 415, "F10.5", Quantity::kThermalConductivity, rows.conductivity, count);
-  WriteQuantityRow(pass, 416, "F10.3", Quantity::kSurfaceTension, rows.surface_tension, count);
+  // Read back from a bank, the zeros that stand for absent surface tensions would be refused.
+  WriteQuantityRow(pass, 416, "F10.3", Quantity::kSurfaceTension, rows.surface_tension,
+                   pass.exporting() ? GivenCount(rows.surface_tension, count) : count);
 }
 
 void WriteSaturatedLiquid(const ReportPass& pass, const SaturationRows& rows, Int count) {

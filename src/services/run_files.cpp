@@ -164,8 +164,8 @@ void DiscardEarlierResults(const RunFileContext& context) {
     const bool holds_results = output.slot == FileSlot::BriefOutput || output.slot == FileSlot::GeneralInterfaceFile;
     if (!holds_results || context.run.file_table(output.slot).opened) continue;
     const std::string name = RunFileName(context.paths, output.letter);
-    const bool exists = NativeFile::Open(name, FileMode::kRead) != nullptr;
-    if (exists) NativeFile::Open(name, FileMode::kWrite);
+    if (!NativeFile::Open(name, FileMode::kRead)) continue;
+    if (const auto file = NativeFile::Open(name, FileMode::kWrite)) file->WriteAll({});
   }
 }
 

@@ -22,7 +22,7 @@ int OpenDescriptor(const std::string& path, FileMode mode) {
   return open(path.c_str(), kAlways | O_RDONLY | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
 }
 
-/// Takes a file for writing, unless it is also known by another name or is somebody else's.
+/// Takes a file for writing, unless it is also known by another name or is locked.
 bool Claim(int descriptor, const struct stat& status) {
   return status.st_nlink <= 1 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }

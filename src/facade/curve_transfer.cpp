@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/case/case_control.h"
+#include "data/input/property_lines.h"
 
 namespace plate {
 namespace {
@@ -14,11 +15,6 @@ constexpr const char* kCurveCountKey = "NumberOfCurves";
 constexpr const char* kHeatLoadKey = "HtLdCumul";
 
 constexpr Int kCurvePressureLine = 216;
-constexpr Int kSetHeaderLine = 302;
-constexpr Int kSetPressureLine = 303;
-constexpr Int kHeatLoadLine = 310;
-constexpr Int kLiquidDensityLine = 312;
-constexpr Int kVapourDensityLine = 332;
 
 /// Towards the host only so many sets are looked at.
 constexpr Int kSetsExported = 25;
@@ -34,32 +30,32 @@ struct CurveKey {
 
 /// The order matters towards the host: the temperatures of the enthalpy curve are written last.
 constexpr CurveKey kCurveKeys[] = {
-    {"LiquidMolecularWeight", 327, Rows::kPointRows},
-    {"VaporMolecularWeight", 328, Rows::kPointRows},
-    {kTemperatureKey, 311},
-    {"LiquidDensity", kLiquidDensityLine},
-    {"LiquidSpecificHeat", 313},
-    {"LiquidViscosity", 314},
-    {"LiquidThermalConductivity", 315},
-    {"LiquidSurfaceTension", 316},
-    {"Liquid2MolecularWeight", 329, Rows::kPointRows},
-    {"Liquid2MassFraction", 330, Rows::kPointRows},
-    {"Liquid2Density", 342, Rows::kPointRows},
-    {"Liquid2SpecificHeat", 343, Rows::kPointRows},
-    {"Liquid2Viscosity", 344, Rows::kPointRows},
-    {"Liquid2ThermalConductivity", 345, Rows::kPointRows},
-    {"Liquid2SurfaceTension", 346, Rows::kPointRows},
-    {kTemperatureKey, 331},
-    {"VaporDensity", kVapourDensityLine},
-    {"VaporSpecificHeat", 333},
-    {"VaporViscosity", 334},
-    {"VaporThermalConductivity", 335},
-    {kTemperatureKey, 321},
-    {"SpecificEnthalpy", 322},
-    {"VaporMassFraction", 323},
-    {"NonNewtonianFlowKValue", 318, Rows::kPointRows},
-    {"NonNewtonianFlownValue", 319, Rows::kPointRows},
-    {kHeatLoadKey, kHeatLoadLine, Rows::kPointRows},
+    {"LiquidMolecularWeight", property_line::kLiquidMolecularWeight, Rows::kPointRows},
+    {"VaporMolecularWeight", property_line::kVapourMolecularWeight, Rows::kPointRows},
+    {kTemperatureKey, property_line::kLiquidTemperature},
+    {"LiquidDensity", property_line::kLiquidDensity},
+    {"LiquidSpecificHeat", property_line::kLiquidSpecificHeat},
+    {"LiquidViscosity", property_line::kLiquidViscosity},
+    {"LiquidThermalConductivity", property_line::kLiquidConductivity},
+    {"LiquidSurfaceTension", property_line::kSurfaceTension},
+    {"Liquid2MolecularWeight", property_line::kSecondLiquidMolecularWeight, Rows::kPointRows},
+    {"Liquid2MassFraction", property_line::kSecondLiquidFraction, Rows::kPointRows},
+    {"Liquid2Density", property_line::kSecondLiquidDensity, Rows::kPointRows},
+    {"Liquid2SpecificHeat", property_line::kSecondLiquidSpecificHeat, Rows::kPointRows},
+    {"Liquid2Viscosity", property_line::kSecondLiquidViscosity, Rows::kPointRows},
+    {"Liquid2ThermalConductivity", property_line::kSecondLiquidConductivity, Rows::kPointRows},
+    {"Liquid2SurfaceTension", property_line::kSecondLiquidSurfaceTension, Rows::kPointRows},
+    {kTemperatureKey, property_line::kVapourTemperature},
+    {"VaporDensity", property_line::kVapourDensity},
+    {"VaporSpecificHeat", property_line::kVapourSpecificHeat},
+    {"VaporViscosity", property_line::kVapourViscosity},
+    {"VaporThermalConductivity", property_line::kVapourConductivity},
+    {kTemperatureKey, property_line::kTemperature},
+    {"SpecificEnthalpy", property_line::kEnthalpy},
+    {"VaporMassFraction", property_line::kQuality},
+    {"NonNewtonianFlowKValue", property_line::kConsistency, Rows::kPointRows},
+    {"NonNewtonianFlownValue", property_line::kFlowIndex, Rows::kPointRows},
+    {kHeatLoadKey, property_line::kHeatLoad, Rows::kPointRows},
 };
 
 using CurveCounts = Array<Int, kStreamCount>;
@@ -95,8 +91,9 @@ Int HostCurveCount(ArrayMap& map, Int stream) {
 }
 
 Int StoredCurveCount(const PropertyInputStore& store, Int stream) {
-  return std::ranges::count(Row(store.stream_sets).First(kSetsExported), Real(stream),
-                            [](const StreamDataSetInput& set) { return set.HeaderRow(kSetHeaderLine)(1); });
+  return std::ranges::count(
+      Row(store.stream_sets).First(kSetsExported), Real(stream),
+      [](const StreamDataSetInput& set) { return set.HeaderRow(property_line::kStreamHeader)(1); });
 }
 
 CurveCounts GetCurvesPerStream(ArrayMap& map, const PropertyInputStore& store, Int streams, Transfer transfer) {
@@ -143,14 +140,14 @@ bool HasData(const StreamDataSetInput& set, Int line, Int points) {
 
 /// Says what a deck would say on line 302. A set without any density stays without a stream.
 void DescribeHostSet(StreamDataSetInput& set, Int stream, Int points) {
-  const bool liquid = HasData(set, kLiquidDensityLine, points);
-  const bool vapour = HasData(set, kVapourDensityLine, points);
+  const bool liquid = HasData(set, property_line::kLiquidDensity, points);
+  const bool vapour = HasData(set, property_line::kVapourDensity, points);
   if (!liquid && !vapour) return;
   constexpr double kNoComponents = 0.0;
   constexpr double kDirectInput = 1.0;
   const double phases = vapour ? (liquid ? 2.0 : 1.0) : 0.0;
   std::ranges::copy(std::array{Real(stream), kNoComponents, phases, kDirectInput},
-                    set.HeaderRow(kSetHeaderLine).begin());
+                    set.HeaderRow(property_line::kStreamHeader).begin());
 }
 
 /// One curve of the host, and the data set that holds it.
@@ -164,13 +161,13 @@ void TransferCurve(ArrayMap& map, PropertyInputStore& store, const CurveLayout& 
                    Transfer transfer) {
   StreamDataSetInput& set = store.stream_sets(place.set_number);
   // Some hosts lay the heat loads out by set number; the usual layout then goes over that.
-  TransferArrayReal(map, kHeatLoadKey, (place.set_number - 1) * kMaxTablePoints + 1, set.PointRow(kHeatLoadLine),
-                    transfer);
+  TransferArrayReal(map, kHeatLoadKey, (place.set_number - 1) * kMaxTablePoints + 1,
+                    set.PointRow(property_line::kHeatLoad), transfer);
   for (const CurveKey& key : kCurveKeys) {
     EnsureLinkStreams(map, key.name, layout.streams(), transfer);
     TransferLine(map, key, layout.FirstElementOf(place.slot), layout.points(), set, transfer);
   }
-  double& pressure = set.HeaderRow(kSetPressureLine)(1);
+  double& pressure = set.HeaderRow(property_line::kConditions)(1);
   if (transfer == Transfer::kToEngine || pressure > kNotGiven) {
     TransferArrayElementReal(map, kPressureKey, place.slot, pressure, transfer);
   }

@@ -1,6 +1,7 @@
 #include "facade/input_transfer.h"
 
 #include "data/case/case_control.h"
+#include "data/case/performance_curves.h"
 
 namespace plate {
 namespace {
@@ -50,7 +51,7 @@ enum class Shape {
   kPerPoint,   ///< The points of a performance curve.
 };
 
-constexpr Int kMostElements = 16;
+constexpr Int kMostElements = kMaxPerformancePoints;
 
 struct ArrayKey {
   const char* name;

@@ -1,21 +1,23 @@
 #include "run/run_engine.h"
-#include "input/case/geometry_input.h"
 
 #include <algorithm>
 
+#include "exchanger/design/best_design.h"
+#include "exchanger/design/design_search.h"
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_geometry.h"
 #include "exchanger/rating/rating.h"
+#include "input/case/geometry_input.h"
 #include "input/deck/deck_reader.h"
 #include "input/deck/import.h"
 #include "run/case_progress.h"
 #include "run/contexts/deck.h"
+#include "run/contexts/design.h"
 #include "run/contexts/input.h"
 #include "run/contexts/rating.h"
 #include "run/contexts/run_files.h"
 #include "run/messages/message_listing.h"
 #include "run/run_status.h"
-#include "run/stages/design_stage.h"
 #include "run/stages/heat_load_stage.h"
 #include "run/stages/input_stage.h"
 #include "run/stages/property_stage.h"
@@ -148,7 +150,7 @@ class Run {
       RateExchanger();
     } else {
       ReportStatus("QV1", "-- Design/Design with given plate begun");
-      SearchForDesigns(engine_, case_);
+      DesignExchanger();
     }
   }
 
@@ -159,6 +161,13 @@ class Run {
     if (log().failed()) return;
     case_.stage = RunStage::kResults;
     RunSimulationOrChecking(rating, mode(), log());
+  }
+
+  void DesignExchanger() {
+    RunDesign(MakeDesignContext(engine_), log());
+    if (log().failed()) return;
+    SelectBestDesign(engine_.control, engine_.geometry, engine_.designs, engine_.selection);
+    case_.stage = RunStage::kResults;
   }
 
   void FinishCase() {

@@ -16,9 +16,6 @@ struct PackagePrinter {
   RecordFiles& files;
   PackageState& state;
   MessageLog log;
-
-  /// The same printer under another print control, usually a changed copy of its own.
-  PackagePrinter With(PackagePrintControl& other) const { return {other, files, state, log}; }
 };
 
 /// One of the two units that the package writes to.

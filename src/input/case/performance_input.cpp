@@ -14,8 +14,6 @@ constexpr Bands kFactorBands = Between(1e-10, 500.0);
 
 constexpr Int kLeastPoints = 2;
 
-using Curve = Array<double, kMaxPerformancePoints>;
-
 /// One line 710; what is missing, rejected or not needed is not given.
 struct PerformancePoint {
   double reynolds = kNotGiven;

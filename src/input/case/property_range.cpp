@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "data/message_numbers.h"
+#include "data/properties/property_limits.h"
+#include "input/case/shared_checks.h"
 
 namespace plate {
 namespace {
@@ -11,6 +13,15 @@ namespace {
 /// The narrowest range of temperatures that is proposed, K.
 constexpr double kLeastSpan = 4.0;
 
+/// The temperatures assumed for a case that gives none, K.
+constexpr double kAssumedHottest = 373.15;
+constexpr double kAssumedColdest = 313.15;
+
+/// No property temperature may lie above this, K.
+constexpr double kHighestTemperature = 10000.0;
+
+constexpr Int kFewestProposedPoints = 2;
+constexpr Int kMostProposedPoints = 22;
 constexpr Int kMaxPressureLevels = 5;
 
 /// The property temperatures of both streams, K.
@@ -33,14 +44,14 @@ TemperatureRanges StartingRanges(const StreamData& streams, CalculationMode mode
   const StreamPair& inlet = streams.arInletTemperature;
   const StreamPair& outlet = streams.arOutletTemperature;
   double hottest = kNotGiven;
-  double coldest = 10000.0;
+  double coldest = kHighestTemperature;
   for (const double temperature : {inlet(1), outlet(1), inlet(2), outlet(2)}) {
     hottest = std::max(hottest, temperature);
     if (IsValueGiven(temperature)) coldest = std::min(coldest, temperature);
   }
   if (!IsValueGiven(hottest)) {
-    hottest = 373.15;
-    coldest = 313.15;
+    hottest = kAssumedHottest;
+    coldest = kAssumedColdest;
   }
   const bool simulating = mode == CalculationMode::kSimulation;
   return {.lower = {simulating ? coldest : GivenOr(outlet(1), coldest),
@@ -53,7 +64,7 @@ Bands TemperatureBands(const TemperatureRanges& ranges) {
   return {.error_low = 0.5,
           .warn_low = 10.0 * std::trunc(std::ranges::min(ranges.lower) / 10.0) - 10.0,
           .warn_high = 10.0 * (std::trunc(std::ranges::max(ranges.upper) / 10.0) + 1.0) + 10.0,
-          .error_high = 10000.0};
+          .error_high = kHighestTemperature};
 }
 
 void ReadTemperatureRange(const InputReader& reader, Int area, Int stream, TemperatureRanges& ranges) {
@@ -73,7 +84,8 @@ void ReadTemperatureRange(const InputReader& reader, Int area, Int stream, Tempe
 
 Int ProposedPointCount(double span, bool changes_phase) {
   const double degrees = std::round(span);
-  return std::clamp<Int>(TruncateToInt(changes_phase ? degrees / 5.0 + 1.0 : degrees / 4.0 + 4.0), 2, 22);
+  const double points = changes_phase ? degrees / 5.0 + 1.0 : degrees / 4.0 + 4.0;
+  return std::clamp(TruncateToInt(points), kFewestProposedPoints, kMostProposedPoints);
 }
 
 PressureSpan SpanOf(double inlet, double outlet) {
@@ -123,31 +135,40 @@ Int StreamOfArea(const InputValues& input, Int area) {
   return 0;
 }
 
+/// Settles the range of temperatures of a stream and the number of points in it.
+void ReadTemperatureGrid(const InputContext& context, Int area, Int stream, TemperatureRanges& ranges) {
+  const InputReader& reader = context.reader;
+  const bool changes_phase = IsPhaseChangeApplication(reader.WithDefault(ApplicationCheck(area), 0));
+  if (changes_phase) context.log.Warning(message::kPhaseChangeApplication, {.integers = {stream}});
+  ReadTemperatureRange(reader, area, stream, ranges);
+  const InputCheck point_count = Plain({.line = 218, .item = 3, .stream = area}, Between(1.0, Real(kMaxTablePoints)));
+  reader.WithDefault(point_count, ProposedPointCount(ranges.upper(stream) - ranges.lower(stream), changes_phase));
+}
+
+/// The code means something to the host only.
+void CheckDataSourceCode(const InputReader& reader, Int area) {
+  Int unused = 0;
+  reader.Optional(CodeInRange({.line = 218, .item = 4, .stream = area}, 1, 4), unused);
+}
+
+/// Settles the number of pressure levels of a stream and their pressures.
+void ReadPressureGrid(const InputReader& reader, Int area, const PressureSpan& span) {
+  const InputCheck level_count =
+      Plain({.line = 218, .item = 2, .stream = area}, Between(1.0, Real(kMaxPressureLevels)));
+  ReadPressureLevels(reader, area, span, reader.WithDefault(level_count, ProposedLevelCount(span)));
+}
+
 }  // namespace
 
 void SetPropertyGenerationRange(const InputContext& context) {
-  const InputReader& reader = context.reader;
   const StreamData& streams = context.streams;
   TemperatureRanges ranges = StartingRanges(streams, context.control.CalcMode);
-
   for (Int area = 1; area <= kStreamCount; ++area) {
     const Int stream = StreamOfArea(context.input, area);
     if (stream == 0) continue;
-
-    const Int application = reader.WithDefault(OneOf({.line = 213, .item = 1, .stream = area}, {0, 1, 2, 3}), 0);
-    const bool changes_phase = application == 1 || application == 2;
-    if (changes_phase) context.log.Warning(message::kPhaseChangeApplication, {.integers = {stream}});
-
-    ReadTemperatureRange(reader, area, stream, ranges);
-    reader.WithDefault(Plain({.line = 218, .item = 3, .stream = area}, Between(1.0, 24.0)),
-                       ProposedPointCount(ranges.upper(stream) - ranges.lower(stream), changes_phase));
-    Int data_source = 0;
-    reader.Optional(CodeInRange({.line = 218, .item = 4, .stream = area}, 1, 4), data_source);
-
-    const PressureSpan span = SpanOf(streams.arInletPressure(stream), streams.arOutletPressure(stream));
-    const Int levels = reader.WithDefault(
-        Plain({.line = 218, .item = 2, .stream = area}, Between(1.0, Real(kMaxPressureLevels))), ProposedLevelCount(span));
-    ReadPressureLevels(reader, area, span, levels);
+    ReadTemperatureGrid(context, area, stream, ranges);
+    CheckDataSourceCode(context.reader, area);
+    ReadPressureGrid(context.reader, area, SpanOf(streams.arInletPressure(stream), streams.arOutletPressure(stream)));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/case/case_control.h"
+#include "data/case/performance_curves.h"
 #include "input/deck/properties/property_lines.h"
 
 namespace plate {
@@ -12,7 +13,6 @@ namespace {
 constexpr Int kPlateNameColumn = 12;
 constexpr Int kManufacturerColumn = 40;
 constexpr Int kMaxLines203 = 4;
-constexpr Int kMaxDeckPerformancePoints = 16;
 constexpr Int kValuesPerPerformancePoint = 3;
 constexpr double kLeastReynoldsNumber = 1e-10;
 
@@ -82,7 +82,7 @@ void TakeProcLine(const DeckContext& deck, const InputLine& line, Int stream, De
 void StorePerformancePoints(const DeckContext& deck, const InputLine& line, Int& point_count) {
   const bool has_second_point = line.values(kValuesPerPerformancePoint + 1) > kLeastReynoldsNumber;
   for (Int on_line = 0; on_line < (has_second_point ? 2 : 1); ++on_line) {
-    if (++point_count > kMaxDeckPerformancePoints) return;
+    if (++point_count > kMaxPerformancePoints) return;
     for (Int column = 1; column <= kValuesPerPerformancePoint; ++column) {
       deck.input.At({.line = 710, .item = PerformancePointItem(point_count, column), .stream = 1}).value =
           line.values(kValuesPerPerformancePoint * on_line + column);

@@ -8,6 +8,7 @@
 #include "base/array.h"
 #include "base/record_format.h"
 #include "data/input/input_values.h"
+#include "input/deck/properties/property_lines.h"
 #include "services/monitor.h"
 #include "services/property_item_labels.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr Int kInputClassOffset = 120;
 constexpr Int kLabelledMessage = 80;
-constexpr Int kFirstPropertyLine = 300;
-constexpr Int kLastPropertyLine = 499;
 constexpr Int kListedClasses = 10;
 
 /// Message numbers from `first` to `last`.
@@ -69,7 +68,7 @@ RuntimeLayout RealLayout(double size) {
 FixedText<25> LabelOfItem(const MessageParameters& parameters, const ItemLabelSlots& label_slots) {
   const Int line = parameters.integers[0];
   const Int position = (parameters.integers[1] - 1) % kItemsPerRow + 1;
-  if (line >= kFirstPropertyLine && line <= kLastPropertyLine) {
+  if (IsPropertyLine(line)) {
     return GetPropertyItemLabel(parameters.integers[2], line, position);
   }
   const Int first_slot = label_slots.HasIndex(line) ? label_slots(line) : 0;

@@ -8,6 +8,7 @@
 #include "input/case/performance_input.h"
 #include "input/case/process_input.h"
 #include "input/case/run_options.h"
+#include "input/case/shared_checks.h"
 
 namespace plate {
 namespace {
@@ -68,9 +69,7 @@ std::optional<Int> AreaOfStream(const InputValues& input, Int s) {
 
 KnownItems GivenItems(const InputContext& context, Int s, Int area) {
   const auto given = [](CheckResult result) { return result != CheckResult::kMissing; };
-  const Int application =
-      PeekOptionCode(context.input, OneOf({.line = 213, .item = 1, .stream = area}, {0, 1, 2, 3}), 0);
-  const bool quality_fixes_state = application != 1 && application != 2;
+  const bool quality_fixes_state = !IsPhaseChangeApplication(PeekOptionCode(context.input, ApplicationCheck(area), 0));
 
   const StreamSpecification& spec = context.stream_specs(s);
   KnownItems known;

@@ -3,12 +3,12 @@
 #include "report/interface/interface_file.h"
 #include "report/print/print_sections.h"
 #include "report/summary/cost_estimate.h"
+#include "report/summary/design_summary.h"
 #include "report/summary/simulation_summary.h"
 #include "run/contexts/rating.h"
 #include "run/contexts/report.h"
 #include "run/contexts/run_files.h"
 #include "run/run_status.h"
-#include "run/stages/design_stage.h"
 
 namespace plate {
 namespace {
@@ -65,7 +65,8 @@ void ReportRating(Engine& engine, CaseProgress& progress) {
 
 void ReportDesigns(Engine& engine, CaseProgress& progress) {
   const ReportContext report = MakeReportContext(engine);
-  SummariseChosenDesign(engine, progress);
+  SummariseDesignResults(MakeSummaryContext(engine), engine.selection, engine.input, progress.ChosenDesignNumber,
+                         {engine.messages, progress.counts});
   EstimateCost(engine.geometry, engine.overall, engine.designs);
   WriteDesignResults(report, engine.print, DesignReport::kWhole);
   if (engine.run.parameters.calc_mode == CalculationMode::kDesign && engine.output_flags.design_note) {

@@ -19,10 +19,10 @@ constexpr Int kHeaderRows = 3;  // Lines 302 to 304, or 403 to 405.
 constexpr Int kMaxLines350 = 20;
 constexpr Int kLine402Counter = 4;
 
-constexpr bool Between(Int number, Int first, Int last) { return number >= first && number <= last; }
+constexpr bool InRange(Int number, Int first, Int last) { return number >= first && number <= last; }
 
 /// 1 for a line without a continuation letter, 2 for A, 3 for B and so on to G.
-Int ContinuationOf(const InputLine& line) { return Between(line.letter(), 'A', 'G') ? line.letter() - 'A' + 2 : 1; }
+Int ContinuationOf(const InputLine& line) { return InRange(line.letter(), 'A', 'G') ? line.letter() - 'A' + 2 : 1; }
 
 /// The values that a line stores.
 using LineValues = Array<double, kValuesPerLine>;
@@ -108,7 +108,7 @@ bool StoreStreamTableLine(const InputLine& line, StreamDataSetInput& set, Proper
   if (!values) return false;
   const std::optional<TableRows> rows = PlaceTableLine(line, kStreamGroups, set.DataSetLayout, counters);
   if (!rows) return false;
-  if (!Between(line.number, 324, 328)) PutTableValues(*values, *rows, set.DataSetRows);
+  if (!InRange(line.number, 324, 328)) PutTableValues(*values, *rows, set.DataSetRows);
   PutPointValues(line, *values, set);
   return true;
 }
@@ -127,10 +127,10 @@ bool StorePhaseCompositionLine(const InputLine& line, StreamDataSetInput& set) {
 /// False when the line has no place in a stream set.
 bool StoreStreamLine(const InputLine& line, StreamDataSetInput& set, PropertyInputCounters& counters) {
   const Int number = line.number;
-  if (Between(number, 310, 316) || Between(number, 320, 328) || Between(number, 330, 335)) {
+  if (InRange(number, 310, 316) || InRange(number, 320, 328) || InRange(number, 330, 335)) {
     return StoreStreamTableLine(line, set, counters);
   }
-  if (Between(number, 351, 390)) return StorePhaseCompositionLine(line, set);
+  if (InRange(number, 351, 390)) return StorePhaseCompositionLine(line, set);
 
   if (number == 350) {
     if (++set.PhaseComponentLineCount <= kMaxLines350) {
@@ -140,10 +140,10 @@ bool StoreStreamLine(const InputLine& line, StreamDataSetInput& set, PropertyInp
     set.Line305Flag = NonNewtonianInput::kLine305;
     PutSixValues(line.values, 0, set.Line305Items);
     PutSixValues(line.values, 0, set.PointRow(number));
-  } else if (Between(number, 302, 306)) {
+  } else if (InRange(number, 302, 306)) {
     if (number != 306) PutSixValues(line.values, 0, set.HeaderRow(number));
     PutPointValues(line, line.values, set);
-  } else if (Between(number, 310, 349) && !ContinuesTooFar(line)) {
+  } else if (InRange(number, 310, 349) && !ContinuesTooFar(line)) {
     if (number == 318 || number == 319) set.Line305Flag = NonNewtonianInput::kPowerLawLines;
     PutPointValues(line, line.values, set);
   } else {
@@ -160,11 +160,11 @@ bool StoreComponentLine(const InputLine& line, ComponentDataSetInput& set, Prope
     PutSixValues(line.values, 0, set.ComponentRows(row));
     return true;
   }
-  if (Between(number, 403, 405)) {
+  if (InRange(number, 403, 405)) {
     PutSixValues(line.values, 0, set.ComponentRows(kMaxLines402 + number - 402));
     return true;
   }
-  if (!Between(number, 410, 416) && !Between(number, 420, 423) && !Between(number, 430, 435)) return false;
+  if (!InRange(number, 410, 416) && !InRange(number, 420, 423) && !InRange(number, 430, 435)) return false;
 
   const std::optional<LineValues> values = ValuesOf(line, number > 410);
   if (!values) return false;

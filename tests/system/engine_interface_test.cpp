@@ -60,12 +60,18 @@ TEST_F(EngineInterfaceTest, ACheckSendsStatusesAndDefaultsAndKeepsTheUsersValues
 }
 
 TEST_F(EngineInterfaceTest, ACheckBeforeTheRunChangesNoResult) {
-  Outcome unchecked = RunCase(ExampleText("water-check"));
-  ASSERT_TRUE(TransferAndCheck());
-  engine.Stop(0);
-  Outcome checked = Execute(engine);
-  EXPECT_TRUE(checked.succeeded);
-  EXPECT_EQ(TextOf(checked.results), TextOf(unchecked.results));
+  for (const char* variant : {"", "ChevronAngleToHorizontal = 0.1", "IncludeNozzDPCalc = 1\nNozWallThkHS = 0.004"}) {
+    SCOPED_TRACE(variant);
+    Outcome unchecked = RunCase(ExampleText("water-check") + variant);
+    inputs = InputsOf(ExampleText("water-check") + variant);
+    ASSERT_TRUE(TransferAndCheck());
+    engine.Stop(0);
+    Outcome checked = Execute(engine);
+    EXPECT_TRUE(checked.succeeded);
+    EXPECT_EQ(TextOf(checked.results), TextOf(unchecked.results));
+    Outcome from_completed_inputs = RunCase(TextOf(inputs));
+    EXPECT_EQ(TextOf(from_completed_inputs.results), TextOf(unchecked.results));
+  }
 }
 
 TEST_F(EngineInterfaceTest, TheDefaultsOfAnEarlierRunHideNoInputError) {

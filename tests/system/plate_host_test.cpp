@@ -54,14 +54,15 @@ TEST_F(PlateHostTest, ACheckNamesTheInputsAtFault) {
   EXPECT_EQ(Shell("$host check " + Variant("InletTemperature = 5000 293.15")), 1);
   EXPECT_THAT(errors, HasSubstr("InletTemperature element 1: status 6"));
   EXPECT_THAT(output, HasSubstr("InletTemperature = 5000 293.15"));
+  EXPECT_EQ(Shell("$host check " + Variant("NumberOfPasses = 2 2\nNumberOfChannelsInPass1 = 7")), 1);
+  EXPECT_THAT(errors, HasSubstr("NumberOfChannelsInPass2 element 1: status 9"));
 }
 
 TEST_F(PlateHostTest, ACheckFailsOnErrorsThatMarkNoInput) {
-  for (const auto& [fault, message] : {std::pair{"PlatePerfAnalMethod = 1\nEnhancementRe = 100\nEnhancementFrictionFactor = 1\nEnhancementColburnJ = 0.05", "message 52 "},
-                                       {"NumberOfPasses = 2 2\nNumberOfChannelsInPass1 = 7", "message 123 "}}) {
-    EXPECT_EQ(Shell("$host check " + Variant(fault)), 1) << fault;
-    EXPECT_THAT(errors, HasSubstr(message));
-  }
+  const std::string one_point =
+      "PlatePerfAnalMethod = 1\nEnhancementRe = 100\nEnhancementFrictionFactor = 1\nEnhancementColburnJ = 0.05";
+  EXPECT_EQ(Shell("$host check " + Variant(one_point)), 1);
+  EXPECT_THAT(errors, HasSubstr("message 52 "));
 }
 
 TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {

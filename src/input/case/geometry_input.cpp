@@ -208,9 +208,10 @@ void ReadChevronAngle(const InputReader& reader, ExchangerGeometry& geometry) {
   double first = kNotGiven;
   reader.Required(AngleCheck(kFirstAngle), first);
 
-  ValueKind kind = first == 0.0 ? ValueKind::kRequired : ValueKind::kRealDefault;
-  if (!IsValueGiven(first)) kind = ValueKind::kOptional;
+  // A flat angle is not stored as the other's default: the next run would take it as given and reject it.
   const bool flat = IsValueGiven(first) && first < Radians(kLeastMixedAngle);
+  ValueKind kind = flat || !IsValueGiven(first) ? ValueKind::kOptional : ValueKind::kRealDefault;
+  if (first == 0.0) kind = ValueKind::kRequired;
   double second = first;
   reader.Fetch(kind, AngleCheck(kSecondAngle, flat ? kLeastMixedAngle : 0.0), second);
   AverageGivenValues(first, second, geometry.ChevronAngle);

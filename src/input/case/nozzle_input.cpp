@@ -56,7 +56,8 @@ double OutsideDiameterOf(double code) {
 }
 
 double NominalDiameterOf(double code) {
-  return IsAnsiCode(code) ? AnsiNominalDiameter(RoundToInt(code)) : DinNominalDiameter(RoundToInt(code) - kDinCodeOffset);
+  return IsAnsiCode(code) ? AnsiNominalDiameter(RoundToInt(code))
+                          : DinNominalDiameter(RoundToInt(code) - kDinCodeOffset);
 }
 
 /// Takes what is given, and the usual wall where none is.
@@ -79,9 +80,9 @@ Pipe LookAtPipe(const InputContext& context, const NozzleLine& line) {
   return pipe;
 }
 
-/// Two diameters fix the wall; one diameter and the wall fix the other.
+/// Two diameters fix the wall; one diameter and the wall fix the other. A wall alone fixes nothing.
 void CompletePipe(Pipe& pipe) {
-  if (!IsValueGiven(pipe.wall)) return;
+  if (!IsValueGiven(pipe.outside) && !IsValueGiven(pipe.inside)) return;
   if (IsValueGiven(pipe.outside) && IsValueGiven(pipe.inside)) {
     pipe.wall = (pipe.outside - pipe.inside) / 2.0;
     if (pipe.wall > 0.0) pipe.wall_bands = Between(0.999 * pipe.wall, 1.001 * pipe.wall);

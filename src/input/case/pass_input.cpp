@@ -143,6 +143,11 @@ class ChannelSplit {
     return given_(pass) == 0 && !(item.status == InputItemStatus::kIntegerDefaultUsed && item.value >= 1.0);
   }
 
+  /// Such a count gets no default, which would hide from the user what the error is about.
+  bool WasReportedMissing(Int pass) const {
+    return input_.At(ChannelsOfPass(pass, s_)).status == InputItemStatus::kRequiredNotGiven;
+  }
+
   /// An equal share of the channels that the given counts leave; 0 when they leave no channel or no pass.
   Int OpenShare() const {
     const Int open_passes = Passes() - given_passes_;
@@ -187,7 +192,7 @@ class ChannelSplit {
     for (Int pass = 1; pass <= Passes(); ++pass) {
       if (!IsOpen(pass)) continue;
       if (rest > 0 && pass <= rest + 1) ++Channels(pass);
-      if (Channels(pass) > 0) {
+      if (Channels(pass) > 0 && !WasReportedMissing(pass)) {
         Channels(pass) = reader_.WithDefault(Plain(ChannelsOfPass(pass, s_), kSharedOutBands), Channels(pass));
       }
     }

@@ -294,6 +294,8 @@ TEST_F(BestDesignTest, AStreamCondensesDownwardsAndBoilsUpwards) {
   EXPECT_THAT(ports(PhaseClass::kEvaporating, PhaseClass::kLiquid, 1), ElementsAre(4, 1, 1, 4));
   EXPECT_THAT(ports(PhaseClass::kCondensing, PhaseClass::kLiquid, 2), ElementsAre(1, 2, 2, 3));
   EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kCondensing, 3), ElementsAre(3, 1, 1, 4));
+  EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kCondensing, 2), ElementsAre(3, 4, 1, 4));
+  EXPECT_THAT(ports(PhaseClass::kLiquid, PhaseClass::kEvaporating, 2), ElementsAre(1, 2, 4, 1));
 }
 
 }  // namespace

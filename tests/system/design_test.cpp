@@ -139,6 +139,36 @@ TEST_F(DesignTest, CondensingAndBoilingDutiesAreDesigned) {
   }
 }
 
+TEST_F(DesignTest, SteamCondensesDownwardsAgainstAnyPassesOfStreamOne) {
+  // The condenser with its streams exchanged, and a water flow so small that it takes several passes.
+  std::string heater = ExampleText("steam-condenser");
+  for (std::size_t at = 0; (at = heater.find('[', at)) != std::string::npos; ++at) {
+    heater[at + 1] = heater[at + 1] == '1' ? '2' : '1';
+  }
+  heater += R"(
+    PlateProgMode = 1
+    NumberOfCurves = 1 2
+    FlowRate = 2 0.5
+    InletTemperature = 343.15 411.15
+    OutletTemperature = 390 -
+    InletMassQuality = - 1
+    OutletMassQuality = -
+    InletPressure = 4e5 3e5
+    AllowablePressureDrop = 1.5e5 3e4
+    FoulingResistance = 2e-4 0
+  )";
+  Outcome all = RunCase(heater);
+  bool saw_even_passes = false;
+  for (int number = 1; number <= StoredDesigns(all); ++number) {
+    Outcome design = RunCase(heater + CaseLine("OptItemNum", {1.0 * number}));
+    saw_even_passes = saw_even_passes || std::fmod(design("NumberOfPasses", 1), 2.0) == 0.0;
+    Outcome check = RunCase(heater + CheckOf(design));
+    EXPECT_EQ(design("InletPortPoint", 2), 1.0) << number;
+    EXPECT_NEAR(check("AreaRatio") / design("AreaRatio"), 1.0, 0.25) << number;
+  }
+  EXPECT_TRUE(saw_even_passes);
+}
+
 TEST_F(DesignTest, ADutyThatNeedsMoreThan99ExchangersFails) {
   constexpr int kTooManyExchangers = 16;
   const char* const for_velocity = "FlowRate = 9000 90000\n";

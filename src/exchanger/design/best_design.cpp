@@ -1,6 +1,7 @@
 #include "exchanger/design/best_design.h"
 
 #include "exchanger/design/feasibility.h"
+#include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_pack_weight.h"
 
@@ -65,7 +66,9 @@ void SetPortPoints(const CaseControl& control, Int design, DesignResults& design
   const Int passes_1 = designs.arNumberPassHot(design);
   if (passes_1 > 1 && inlet_1 == 4) inlet_1 = 3;
   const Int outlet_1 = OutletPointAfterPasses(inlet_1, passes_1);
-  if (passes_1 > 1) inlet_2 = outlet_1;
+  // A phase change keeps the direction that it was designed for: rising, steam condenses far worse than falling.
+  const bool may_follow = NaturalInlet(control.PhaseChangeClass(2)) == 0 || EndOfPort(outlet_1) == EndOfPort(inlet_2);
+  if (passes_1 > 1 && may_follow) inlet_2 = outlet_1;
 
   designs.arInletPortPointHot(design) = inlet_1;
   designs.arInletPortPointCold(design) = inlet_2;

@@ -18,6 +18,18 @@ constexpr double kChannels = 60.0;
 constexpr double kPlateArea = 0.378;
 constexpr double kArea = (2.0 * kChannels - 1.0) * kPlateArea;
 constexpr double kFixedResistance = 0.0006 / 20.0 + 2e-5 + 3e-5;
+constexpr double kFlowArea = kChannels * 0.42 * 0.003;
+
+constexpr double kColburn = 0.02;
+constexpr const char* kFlatCurves = R"(
+  PlatePerfAnalMethod = 1
+  EnhancementRe = 10 1e5
+  EnhancementFrictionFactor = 1 1
+  EnhancementColburnJ = 0.02 0.02
+)";
+
+/// 2 f G^2 L / D of one pass with the flat curves, whose f is 1.
+double FrictionTimesDensity(double mass_flux) { return 2.0 * mass_flux * mass_flux * 0.9 / (0.006 / 1.17); }
 
 std::string ConstantLiquid(const std::string& stream) {
   const std::string curve = '[' + stream + ",1]";
@@ -153,6 +165,84 @@ TEST_F(TheoryTest, IsothermalCondensingGivesOneLessTheExponential) {
     ExpectWithinTheBandOfTheory(effectiveness, 1.0 - std::exp(-ntu));
     EXPECT_NEAR(2.0 * (1.0 - run("arQualityOut", 1)) * 2256500.0 / run("TotalHeatExchanged"), 1.0, 1e-3);
   }
+}
+
+TEST_F(TheoryTest, AMixtureWithAStraightGlideActsAsALiquidOfThatHeatCapacity) {
+  // 1000 kJ/kg over a glide of 100 K: 4 kg/s of it match the 10 kg/s of the liquid, and 8 kg/s the 20 kg/s.
+  const auto mixture = [](const std::string& stream) {
+    const std::string curve = '[' + stream + ",1]";
+    std::string lines = CaseLine("Temperature" + curve, {275, 300, 325, 350, 375}) +
+                        CaseLine("SpecificEnthalpy" + curve, {1e5, 3.5e5, 6e5, 8.5e5, 11e5}) +
+                        CaseLine("VaporMassFraction" + curve, {0, 0.25, 0.5, 0.75, 1});
+    for (const auto& [key, value] : {std::pair{"LiquidDensity", 600.0},
+                                     {"LiquidSpecificHeat", 2300.0},
+                                     {"LiquidViscosity", 2e-4},
+                                     {"LiquidThermalConductivity", 0.1},
+                                     {"LiquidSurfaceTension", 0.01},
+                                     {"VaporDensity", 10.0},
+                                     {"VaporSpecificHeat", 1800.0},
+                                     {"VaporViscosity", 1e-5},
+                                     {"VaporThermalConductivity", 0.02}}) {
+      lines += CaseLine(key + curve, std::vector(5, value));
+    }
+    return lines;
+  };
+  for (const int passes : {1, 3}) {
+    const Exchanger exchanger = CounterCurrent(passes);
+    for (const std::string& streams : {mixture("1") + "FlowRate = 4 20", mixture("2") + "FlowRate = 10 8",
+                                       mixture("1") + mixture("2") + "FlowRate = 4 8"}) {
+      Outcome run = RunCase(exchanger.Simulation() + streams);
+      ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+      ExpectWithinTheBandOfTheory(run("TotalHeatExchanged") / exchanger.LargestDuty(), 0.77460);
+    }
+  }
+}
+
+TEST_F(TheoryTest, UserCurvesGiveTheCoefficientAndFrictionOfTheirDefinitions) {
+  Outcome run = RunCase(Exchanger{}.Simulation() + kFlatCurves + "LiquidHeatTrCoeff = -\nExchangerNumber = 2");
+  ASSERT_TRUE(run.succeeded);
+  const double prandtl = kSpecificHeat * 5e-4 / 0.6;
+  for (const auto& [stream, film] : {std::pair{1, "HTCHotSide"}, {2, "HTCColdSide"}}) {
+    const double mass_flux = run("arMassFlowRate", stream) / (2.0 * kFlowArea);
+    EXPECT_NEAR(run(film) / (kColburn * mass_flux * kSpecificHeat * std::pow(prandtl, -2.0 / 3.0)), 1.0, 1e-3);
+    EXPECT_NEAR(run("DPPlateTotal", stream) * 1000.0 / FrictionTimesDensity(mass_flux), 1.0, 1e-3);
+  }
+}
+
+TEST_F(TheoryTest, AGasLosesPressureAsItExpands) {
+  // Cooled by 1 K only, so p_in^2 - p_out^2 is twice the loss at the inlet density times the inlet pressure.
+  const std::string gas = R"(
+    FlowRate = 2 1
+    InletPressure = 4e5 4e5
+    AllowablePressureDrop = 1.5e5 1.5e5
+    LiquidDensity[1,1] = -
+    LiquidSpecificHeat[1,1] = -
+    LiquidViscosity[1,1] = -
+    LiquidThermalConductivity[1,1] = -
+    Temperature[1,1] = 360
+    VaporDensity[1,1] = 4
+    VaporSpecificHeat[1,1] = 1000
+    VaporViscosity[1,1] = 2e-5
+    VaporThermalConductivity[1,1] = 0.03
+  )";
+  Outcome run = RunCase(Exchanger{}.Checking(kHotInlet - 1.0) + kFlatCurves + gas);
+  ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
+  const double incompressible = FrictionTimesDensity(2.0 / kFlowArea) / 4.0;
+  const double inlet = run("arPressHot", 1);
+  EXPECT_NEAR(run("DPPlateTotal", 1) / (inlet - std::sqrt(inlet * inlet - 2.0 * incompressible * 4e5)), 1.0, 0.005);
+}
+
+TEST_F(TheoryTest, TheLaminarFrictionOfAPowerLawLiquidGoesWithTheFlowToItsIndex) {
+  const auto friction = [](double flow, const std::string& liquid) {
+    return RunCase(Exchanger{.hot_flow = flow}.Simulation() + "LiquidViscosity[1,1] = 2\n" + liquid)("DPPlateTotal", 1);
+  };
+  const auto power_law = [](double index) {
+    return "NonNewtonianFlowKValue[1,1] = 2\n" + CaseLine("NonNewtonianFlownValue[1,1]", {index});
+  };
+  for (const double index : {0.4, 0.7}) {
+    EXPECT_NEAR(friction(2.0, power_law(index)) / friction(1.0, power_law(index)), std::pow(2.0, index), 0.005);
+  }
+  EXPECT_NEAR(friction(1.0, power_law(0.999)) / friction(1.0, ""), 1.0, 0.01);
 }
 
 TEST_F(TheoryTest, ExchangingTheStreamsChangesOnlyLabels) {

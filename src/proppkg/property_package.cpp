@@ -76,14 +76,14 @@ class PackageRun {
         printer_(package.Printer(print_)),
         report_{printer_, package.tables, package.input} {}
 
-  void Run(const OldInputPath& old_input_path) {
-    Reset();
+  void Run(PropertyInputPath path, const OldInputPath& old_input_path) {
+    Reset(path);
     PrintBanner();
     TakeCallerStreams();
-    if (package_.state.PropertyInputPathSelector == PropertyInputPath::kCurrent) {
+    if (path == PropertyInputPath::kCurrent) {
       CheckAndLoadInput();
-    } else if (old_input_path && !failed()) {
-      old_input_path(package_, print_, control_, Row(streams_).First(stream_count_));
+    } else {
+      CheckAndLoadOldInput(old_input_path);
     }
     if (!failed()) CompleteStreams();
     ReportComponents();
@@ -93,11 +93,11 @@ class PackageRun {
  private:
   bool failed() const { return package_.log.failed(); }
 
-  void Reset() {
+  void Reset(PropertyInputPath path) {
     package_.log.counts = {};
     BuildPropertyItemLabels(package_.label_slots);
     package_.state.message_style = control_.message_style;
-    package_.state.PropertyInputPathSelector = PropertyInputPath::kCurrent;
+    package_.state.PropertyInputPathSelector = path;
     ClearPropertyTables(tables_);
     tables_.TwoLiquidViscosityMethod = control_.two_liquid_viscosity_method;
     for (DataSetTables& set : tables_.set) {
@@ -130,6 +130,12 @@ class PackageRun {
     if (failed()) return;
     for (Int stream = 1; stream <= stream_count_; ++stream)
       LoadStreamDataSets(package_, print_, stream, streams_(stream));
+  }
+
+  /// The old path loads the tables directly, so the store must not be left holding an earlier case.
+  void CheckAndLoadOldInput(const OldInputPath& old_input_path) {
+    ClearDataSetStore(package_.store);
+    if (!failed()) old_input_path(package_, print_, control_, Row(streams_).First(stream_count_));
   }
 
   void CompleteStreams() {
@@ -280,7 +286,12 @@ class PackageRun {
 
 void RunPropertyPackage(const PackageContext& package, PropertyStageControl& control, const PackageRequest& request,
                         const OldInputPath& old_input_path) {
-  PackageRun(package, control, request).Run(old_input_path);
+  RunPropertyPackageOnPath(PropertyInputPath::kCurrent, package, control, request, old_input_path);
+}
+
+void RunPropertyPackageOnPath(PropertyInputPath path, const PackageContext& package, PropertyStageControl& control,
+                              const PackageRequest& request, const OldInputPath& old_input_path) {
+  PackageRun(package, control, request).Run(path, old_input_path);
 }
 
 }  // namespace plate

@@ -16,9 +16,12 @@ using OldInputPath = std::function<void(const PackageContext& package, PackagePr
                                         const PropertyStageControl& control, Row<const CallerStream> streams)>;
 
 /// Checks and stores the property input, builds the tables of every stream from it and prints the package's reports.
-/// The counts start from zero. `old_input_path` stands behind the input path selector, which the package itself
-/// always sets to the current path.
+/// The counts start from zero. It always selects the current input path, so `old_input_path` is not called.
 void RunPropertyPackage(const PackageContext& package, PropertyStageControl& control, const PackageRequest& request,
                         const OldInputPath& old_input_path = {});
+
+/// The same on a chosen input path; any but the current one needs `old_input_path`.
+void RunPropertyPackageOnPath(PropertyInputPath path, const PackageContext& package, PropertyStageControl& control,
+                              const PackageRequest& request, const OldInputPath& old_input_path);
 
 }  // namespace plate

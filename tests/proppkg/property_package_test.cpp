@@ -224,6 +224,19 @@ TEST_F(PropertyPackage, NoDamagedInputBreaksItOrLeavesGapsInAnAcceptedCurve) {
   }
 }
 
+TEST_F(PropertyPackage, GivesTheCheckedConstantsOfACompositionByQuantity) {
+  StreamDataSetInput& set = AddSet(1, 1e5, With(Liquid(), {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  set.ComponentLines(1) = {kGap, 18.0, 647.1, 220.6e5, kGap, kGap, 3.0, 0.344, 1.85, 373.15, 0.018, kGap};
+  set.ComponentLines(2, Code(ComponentItem::kFraction)) = 1.0;
+  ASSERT_TRUE(Run());
+  const PhaseComponentWork work = CopyPhaseComponentColumns(engine_->data_sets, 1);
+  EXPECT_EQ(work.critical_temperature(1), 647.1);
+  EXPECT_EQ(work.acentric_factor(1), 0.344);
+  EXPECT_EQ(work.normal_boiling_point(1), 373.15);
+  EXPECT_NEAR(work.liquid_molar_volume(1), 18.0, 1e-12);
+  EXPECT_FALSE(IsValueGiven(work.liquid_molar_volume(2)));
+}
+
 TEST(PropertyVectorCache, HoldsAHundredVectorsByKey) {
   PropertyVectorCache cache;
   for (Int i = 1; i <= 101; ++i) {

@@ -18,11 +18,9 @@ constexpr Int kVapourPressureRow = 23;
 constexpr Int kLiquidGroup = 310;
 constexpr Int kCurveGroup = 320;
 constexpr Int kVapourGroup = 330;
-constexpr Int kSecondLiquidGroup = 340;
 constexpr Int kSaturationGroup = 410;
 constexpr Int kIdealGasGroup = 430;
 constexpr Int kLinesPerGroup = 10;
-constexpr Int kDensityQuantity = 2;
 
 constexpr Int kPackageCodeItem = 3;
 constexpr double kLeastDensity = 1e-10;
@@ -202,9 +200,9 @@ GivenPhases CheckAnyStreamDataGiven(const PropertyInputStore& input) {
   const StreamDataSetInput& set = input.stream_sets(1);
   GivenPhases given;
   for (Int p = 1; p <= kMaxTablePoints; ++p) {
-    given.liquid |= set.TableValue(kLiquidGroup + kDensityQuantity, p) > kLeastDensity;
-    given.vapour |= set.TableValue(kVapourGroup + kDensityQuantity, p) > kLeastDensity;
-    given.second_liquid |= set.PointRow(kSecondLiquidGroup + kDensityQuantity)(p) > kLeastDensity;
+    given.liquid |= set.TableValue(property_line::kLiquidDensity, p) > kLeastDensity;
+    given.vapour |= set.TableValue(property_line::kVapourDensity, p) > kLeastDensity;
+    given.second_liquid |= set.PointRow(property_line::kSecondLiquidDensity)(p) > kLeastDensity;
   }
   return given;
 }

@@ -167,8 +167,10 @@ Resampling ResampleCurveEqualSteps(IndexRange points, Row<const double> x, Row<c
   x_out(count) = x(points.last);
   y_out(count) = y(points.last);
 
-  std::vector<double> widths(static_cast<std::size_t>(count - 1), 1.0);
-  std::vector<double> deviations(widths.size());
+  std::vector<double> width_store(static_cast<std::size_t>(count - 1), 1.0);
+  std::vector<double> deviation_store(width_store.size());
+  const Row<double> widths = width_store;
+  const Row<double> deviations = deviation_store;
   double largest = 0.0;
   for (int pass = 0; pass < kMaxSweeps; ++pass) {
     PlacePoints(curve, widths, x_out, y_out, deviations);
@@ -178,7 +180,7 @@ Resampling ResampleCurveEqualSteps(IndexRange points, Row<const double> x, Row<c
       return {largest, curve.has_slopes() ? ResampleStatus::kDone : ResampleStatus::kEstimatedSlopes};
     }
     for (Int j = 1; j < count; ++j) {
-      Row<double>{widths}(j) = (x_out(j + 1) - x_out(j)) / (kStepDamping * largest + Row<double>{deviations}(j));
+      widths(j) = (x_out(j + 1) - x_out(j)) / (kStepDamping * largest + deviations(j));
     }
   }
   return {largest, ResampleStatus::kNotConverged};

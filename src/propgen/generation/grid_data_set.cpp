@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "streamprops/saturation.h"
+
 namespace plate {
 namespace {
 
 constexpr double kSamePhaseTolerance = 0.001;
 constexpr double kLeastFractionOfVapourSet = 0.9;
-constexpr double kNarrowRange = 0.1;  // K.
 constexpr double kSlopePressureRatio = 0.95;
 constexpr double kLnSlopePressureRatio = -0.05129329438755058;
 

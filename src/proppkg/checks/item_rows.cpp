@@ -12,6 +12,7 @@ namespace {
 using namespace property_line;
 
 constexpr double kLightestMolecule = 1.9;  // kg/kmol.
+constexpr Int kLastVapourLine = 339;
 
 std::optional<PhaseGroup> GroupOfLine(Int line) {
   if (IsPhaseFractionLine(line)) return PhaseOfFractionLine(line);
@@ -19,7 +20,8 @@ std::optional<PhaseGroup> GroupOfLine(Int line) {
       line == kLiquidMolecularWeight) {
     return PhaseGroup::kLiquid;
   }
-  if ((line >= kVapourTemperature && line <= 339) || line == kVapourEnthalpy || line == kVapourMolecularWeight) {
+  if ((line >= kVapourTemperature && line <= kLastVapourLine) || line == kVapourEnthalpy ||
+      line == kVapourMolecularWeight) {
     return PhaseGroup::kVapour;
   }
   if (line <= kQuality) return std::nullopt;

@@ -14,6 +14,11 @@ using property_line::GroupOfItem;
 using property_line::PlaceOfItem;
 
 constexpr double kRelativeTolerance = 1e-6;
+constexpr Int kInteractionLine = 441;
+
+bool IsOptional(RangeCheckKind kind) { return Code(kind) < 0; }
+bool ZeroIsMissing(RangeCheckKind kind) { return Code(kind) % 2 == 0; }
+bool ResetsTarget(RangeCheckKind kind) { return std::abs(Code(kind)) >= Code(RangeCheckKind::kRequired); }
 
 /// Unlike IsValueGiven, this lets values up to 1e19 through, to be reported as out of range.
 bool IsMissing(double value, bool zero_is_missing) {
@@ -94,7 +99,7 @@ OldStyleReference HeaderReference(const OldStyleItem& item) {
     reference.line += GroupOfItem(item.position);
     reference.item = PlaceOfItem(item.position);
   } else if (item.group == OldLineGroup::kInteraction) {
-    reference.line = 441;
+    reference.line = kInteractionLine;
   }
   return reference;
 }
@@ -122,12 +127,11 @@ OldStyleReference TableReference(const OldStyleItem& item) {
 CheckedValue CheckInputValueRange(const PackageContext& package, PackagePrintControl& control, const PropertyItem& item,
                                   const RangeCheck& check, double& value) {
   CheckedValue checked = {.value = ToInternalUnits(check.quantity, control.ReportUnitSystem, value)};
-  const Int strictness = std::abs(Code(check.kind));
   RangeFinding finding;
-  if (IsMissing(value, strictness % 2 == 0)) {
+  if (IsMissing(value, ZeroIsMissing(check.kind))) {
     value = kNotGiven;
-    if (strictness >= Code(RangeCheckKind::kRequired)) checked.effect = CheckedValue::Effect::kReset;
-    if (Code(check.kind) < 0) {
+    if (ResetsTarget(check.kind)) checked.effect = CheckedValue::Effect::kReset;
+    if (IsOptional(check.kind)) {
       checked.result = package.log.counts.last_check = CheckResult::kMissing;
       return checked;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "propgen/components/built_in_components.h"
 #include "proppkg/reports/component_tables.h"
 #include "proppkg/reports/interaction_report.h"
 #include "proppkg/reports/property_reports.h"
@@ -10,8 +11,6 @@
 
 namespace plate {
 namespace {
-
-constexpr Int kPetroleumFractionCode = 9999;
 
 /// A component's number in a stream with the codes of its slot.
 constexpr std::string_view kStreamLine = "A7,5(5X,I5,1X),3X,A20";

@@ -8,6 +8,7 @@
 #include "base/sort.h"
 #include "data/properties/phase_properties.h"
 #include "data/properties/property_codes.h"
+#include "proppkg/points/table_alignment.h"
 #include "services/units.h"
 
 namespace plate {
@@ -18,7 +19,6 @@ using Item = HostHeaderItem;
 
 constexpr double kGasConstant = 8314.51;       // J/(kmol K).
 constexpr double kRepeatedTemperature = 1e-4;  // K.
-constexpr double kSameTemperature = 0.001;     // K.
 constexpr double kMatchingTemperature = 0.1;   // K.
 
 template <typename Place>
@@ -180,7 +180,7 @@ IndexRange FindBubbleAndDewPoints(const HostPropertySet& set, Int count) {
     if (quality(point) < kLiquidQualityLimit) bubble = point;
     if (quality(point) > kVapourQualityLimit && dew == 0) dew = point;
   }
-  if (bubble > 0 && dew == bubble + 1 && std::abs(temperature(dew) - temperature(bubble)) < kSameTemperature) return {};
+  if (bubble > 0 && dew == bubble + 1 && IsSameTemperature(temperature(dew), temperature(bubble))) return {};
   return {bubble, dew};
 }
 
@@ -191,7 +191,7 @@ Int NearestTablePoint(const TableRow& table, double temperature, Int other = 0) 
   double least_distance = 100000.0;
   for (Int point = 1; point <= kMaxTablePoints; ++point) {
     if (!IsValueGiven(table(point))) continue;
-    if (other != 0 && std::abs(table(point) - table(other)) < kSameTemperature) continue;
+    if (other != 0 && IsSameTemperature(table(point), table(other))) continue;
     const double distance = std::abs(table(point) - temperature);
     if (distance < least_distance) {
       least_distance = distance;
@@ -285,8 +285,9 @@ void CheckAndAlignSets(HostPropertySets& host, const MessageLog& log) {
 bool HeatLoadFallsWithHeating(const HostPropertySet& set) {
   const TableRow& quality = set.Column(Column::kQuality);
   const TableRow& load = set.Column(Column::kEnthalpy);
-  const double rise = set.Column(Column::kTemperature)(2) - set.Column(Column::kTemperature)(1);
-  const bool second_is_further = std::abs(rise) < kSameTemperature ? quality(2) >= quality(1) : rise > 0.0;
+  const TableRow& temperature = set.Column(Column::kTemperature);
+  const bool second_is_further =
+      IsSameTemperature(temperature(2), temperature(1)) ? quality(2) >= quality(1) : temperature(2) > temperature(1);
   return second_is_further ? load(2) < load(1) : load(1) < load(2);
 }
 

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <span>
 
+#include "data/input/property_lines.h"
+
 namespace plate {
 namespace {
 
+using namespace property_line;
+
+constexpr Int kDiffusionLine = 306;  // The diffusion coefficient and its temperature.
+
 /// The lines whose points are also held in the six-wide rows of a set. When packing, those rows prevail.
 constexpr bool HasTableRows(Int line) {
-  return (line >= 311 && line <= 316) || (line >= 321 && line <= 323) || (line >= 331 && line <= 336);
+  return (line >= kLiquidTemperature && line <= kSurfaceTension) || (line >= kTemperature && line <= kQuality) ||
+         (line >= kVapourTemperature && line <= kCompressibility);
 }
 
 Int StreamOf(const HostPropertySet& set) { return RoundToInt(set.Header(HostHeaderItem::kStream)); }
@@ -29,10 +36,11 @@ void TransferSet(HostSetTransfer transfer, StreamDataSetInput& input, HostProper
   };
   move(input.DataSetUnitSystem, set.HostSetUnitSystem);
   for (Int item = 1; item <= kItemsPerInputRow; ++item) {
-    for (const Int line : {302, 303, 304}) move(input.HeaderRow(line)(item), set.LineItem(line, item));
-    move(input.Line305Items(item), set.LineItem(305, item));
+    for (const Int line : {kStreamHeader, kConditions, kOptions})
+      move(input.HeaderRow(line)(item), set.LineItem(line, item));
+    move(input.Line305Items(item), set.LineItem(kNonNewtonian, item));
   }
-  for (const Int item : {1, 2}) move(input.PointRow(306)(item), set.LineItem(306, item));
+  for (const Int item : {1, 2}) move(input.PointRow(kDiffusionLine)(item), set.LineItem(kDiffusionLine, item));
 
   for (const HostColumnLine& entry : kHostColumnLines) {
     TableRow& column = set.Column(entry.column);

@@ -10,7 +10,7 @@ constexpr double kTemperatureTolerance = 0.01;  // K
 constexpr int kMaxRefinements = 10;
 constexpr double kLeastSlope = 1e-6;  // K kg/J; keeps the step finite on an isothermal phase change.
 
-/// Cubic flashes of one stream at one pressure.
+/// Flashes of one stream at one pressure.
 struct Isobar {
   const PropertyPackageTables& tables;
   Int stream;

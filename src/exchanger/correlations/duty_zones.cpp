@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTwoPhaseSteps = 10;
 constexpr double kNegligibleFraction = 1e-7;
+constexpr double kNegligibleEnthalpyChange = 1.0;  // J/kg
 
 /// A stream between its states of lower and of higher enthalpy.
 struct StreamSpan {
@@ -99,7 +100,9 @@ DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int strea
                                   const StatePoint& b, const std::optional<SaturationPressures>& given) {
   const bool ascending = a.enthalpy <= b.enthalpy;
   const StreamSpan span{tables, stream, ascending ? a : b, ascending ? b : a};
-  if (std::abs(span.EnthalpyChange()) < 1.0) return {.pressures = given.value_or(SaturationPressures{})};
+  if (std::abs(span.EnthalpyChange()) < kNegligibleEnthalpyChange) {
+    return {.pressures = given.value_or(SaturationPressures{})};
+  }
 
   const auto both_ends_are = [&](LocalPhaseCode phase) {
     return LocalPhaseOf(a.quality) == phase && LocalPhaseOf(b.quality) == phase;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kSmallestTemperatureChange = 0.1;  // K; keeps P and R finite for an isothermal stream.
 constexpr double kSmallestCorrection = 0.01;
+constexpr Int kCounterCurrent = 1;
+constexpr Int kThreePassesToOne = 3;
 
 // In this file p is the temperature effectiveness of stream 2 and r the ratio of the two temperature changes.
 bool IsBalanced(double r) { return std::abs(r - 1.0) < 0.01; }
@@ -22,22 +24,22 @@ double CoCurrentCorrection(double p, double r) {
 }
 
 double MultiPassCorrection(double p, double r, Int shells) {
-  double x = InverseTransferUnits(p, r);
+  double inverse_units = InverseTransferUnits(p, r);
   if (shells != 1) {
     const double n = Real(shells);
     if (IsBalanced(r)) {
       p = p / (n - p * (n - 1.0));
-      x = (1.0 - p) / p;
+      inverse_units = (1.0 - p) / p;
     } else {
       const double y = (p * r - 1.0) / (p - 1.0);
       const double z = std::pow(y, 1.0 / n);
       p = (1.0 - z) / (r - z);
-      x = (r - 1.0) / std::log(y);
+      inverse_units = (r - 1.0) / std::log(y);
     }
   }
   const double s = std::sqrt(r * r + 1.0);
   const double d = 2.0 - p * (r + 1.0 + s);
-  return d > 0.0 ? s / (x * std::log((2.0 - p * (r + 1.0 - s)) / d)) : 0.0;
+  return d > 0.0 ? s / (inverse_units * std::log((2.0 - p * (r + 1.0 - s)) / d)) : 0.0;
 }
 
 }  // namespace
@@ -59,10 +61,10 @@ CorrectedLmtd ComputeLmtdAndCorrection(const EndTemperatures& temperatures, Int 
   const double b = outlet_1 - inlet_2;
   const double lmtd = IsBalanced(r) ? std::abs(a + b) / 2.0 : std::abs((a - b) / std::log(a / b));
 
-  if (arrangement_code == 1) return {lmtd, 1.0};
+  if (arrangement_code == kCounterCurrent) return {lmtd, 1.0};
   if (arrangement_code < 0) return {lmtd, CoCurrentCorrection(p, r)};
   double correction = MultiPassCorrection(p, r, shells);
-  if (arrangement_code == 3) correction += 0.2 * (1.0 - correction);
+  if (arrangement_code == kThreePassesToOne) correction += 0.2 * (1.0 - correction);
   return {lmtd, std::max(correction, kSmallestCorrection)};
 }
 

@@ -9,8 +9,10 @@
 namespace plate {
 namespace {
 
-/// Share of a port's base loss that the passage of one channel adds.
-constexpr double kLossPerChannel = 0.01;
+constexpr double kNozzleAreaFactor = 0.7853975;  // Cross-section over the square of the diameter.
+constexpr double kSmallestNozzle = 1e-5;         // m
+constexpr double kInletNozzleHeads = 1.05;
+constexpr double kOutletNozzleHeads = 0.5;
 
 double StreamDensity(const PropertyPackageTables& tables, Int stream, double enthalpy, double pressure) {
   const ThxState state =
@@ -24,8 +26,8 @@ double StreamDensity(const PropertyPackageTables& tables, Int stream, double ent
 /// The loss of a port of no length, Pa.
 double BasePortLoss(const RatingContext& rating, Int stream, double enthalpy, double pressure) {
   const double diameter = rating.geometry.PortDiameter;
-  const double mass_flux =
-      rating.streams.arMassFlowRate(stream) / (0.7854 * Square(diameter) * Real(rating.control.ExchangerNumber));
+  const double mass_flux = rating.streams.arMassFlowRate(stream) /
+                           (kPortAreaFactor * Square(diameter) * Real(rating.control.ExchangerNumber));
   return 0.25 * PortLossCoefficient(diameter) * Square(mass_flux) /
          StreamDensity(rating.tables, stream, enthalpy, pressure);
 }
@@ -45,7 +47,7 @@ double SweepManifold(const RatingContext& rating, const Port& port, double base_
     remaining -= fraction;
     const double momentum = (IntPow(before, 3) - IntPow(remaining, 3)) / before;
     const double friction =
-        kLossPerChannel * channels * (IntPow(before, 4) - IntPow(remaining, 4)) / (before * fraction);
+        kPortLossPerChannel * channels * (IntPow(before, 4) - IntPow(remaining, 4)) / (before * fraction);
     accumulated += base_loss * (momentum + friction);
     end_losses(port.end, k, port.stream) = accumulated;
     mean += accumulated * fraction;
@@ -75,7 +77,7 @@ double PortPressureDropPerPass(const RatingContext& rating, const Port& port, do
   const Int count = rating.passes.SectionCount;
   const double base_loss = BasePortLoss(rating, stream, enthalpy, pressure);
   const auto store_loss = [&](Int section, double channels) {
-    return end_losses(port.end, section, stream) = base_loss * (1.0 + kLossPerChannel * channels);
+    return end_losses(port.end, section, stream) = base_loss * (1.0 + kPortLossPerChannel * channels);
   };
   if (count == 1) return store_loss(port.section, Real(control.TotalNumberChannels(stream)));
 
@@ -94,10 +96,10 @@ double PortPressureDropPerPass(const RatingContext& rating, const Port& port, do
 
 double NozzlePressureDrop(const RatingContext& rating, Int stream, NozzleEnd end, double enthalpy, double pressure) {
   double& diameter = rating.geometry.arNozID(NozzleIndex(stream, end));
-  if (IsDesignMode(rating.control.CalcMode) || diameter < 1e-5) diameter = rating.geometry.PortDiameter;
+  if (IsDesignMode(rating.control.CalcMode) || diameter < kSmallestNozzle) diameter = rating.geometry.PortDiameter;
   // The nozzles carry the whole stream, however many exchangers share it.
-  const double mass_flux = rating.streams.arMassFlowRate(stream) / (0.7853975 * Square(diameter));
-  const double velocity_heads = end == NozzleEnd::kInlet ? 1.05 : 0.5;
+  const double mass_flux = rating.streams.arMassFlowRate(stream) / (kNozzleAreaFactor * Square(diameter));
+  const double velocity_heads = end == NozzleEnd::kInlet ? kInletNozzleHeads : kOutletNozzleHeads;
   return velocity_heads * Square(mass_flux) / (2.0 * StreamDensity(rating.tables, stream, enthalpy, pressure));
 }
 

@@ -9,6 +9,12 @@
 
 namespace plate {
 
+/// Cross-section of a port over the square of its diameter.
+inline constexpr double kPortAreaFactor = 0.7854;
+
+/// Share of a port's base loss that the passage of one channel adds.
+inline constexpr double kPortLossPerChannel = 0.01;
+
 /// What a stream does in a port.
 enum class PortKind : Int { kInlet = 1, kOutlet = 2, kTurn = 3 };
 

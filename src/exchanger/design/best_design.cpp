@@ -11,10 +11,20 @@ namespace {
 constexpr Int kNoRisk = 1;
 constexpr Int kMaldistributionRisk = 2;
 
+// The largest share of a pressure drop that the ports may take without that risk.
+constexpr double kPortShareLimit = 0.3;
+constexpr double kPortShareLimitOfOneChannel = 0.45;
+
+// Port points at the first section of the pack, and the bottom one at the last.
+constexpr Int kAnyPort = 0;
+constexpr Int kTopPort = 1;
+constexpr Int kBottomPort = 4;
+constexpr Int kFarBottomPort = 3;
+
 void FlagMaldistribution(Int design, DesignResults& designs, DesignSelection& selection) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     const DesignSide side = SideOf(designs, s);
-    const double port_share_limit = side.channels_per_pass(design) == 1 ? 0.45 : 0.3;
+    const double port_share_limit = side.channels_per_pass(design) == 1 ? kPortShareLimitOfOneChannel : kPortShareLimit;
     if (side.port_dp(design) / side.total_dp(design) > port_share_limit) {
       (s == 1 ? selection.arMaldFlagHot : selection.arMaldFlagCold)(design) = 1;
     }
@@ -51,20 +61,20 @@ double FlowAreaRatio(const DesignResults& designs, Int type) {
          (3.14159 * Square(designs.TypePortDiam(type)) * 0.25);
 }
 
-/// A stream condenses from the top and boils from the bottom; 0 when it may enter anywhere.
+/// A stream condenses from the top and boils from the bottom.
 Int NaturalInlet(PhaseClass phases) {
-  if (phases == PhaseClass::kCondensing) return 1;
-  return phases == PhaseClass::kEvaporating ? 4 : 0;
+  if (phases == PhaseClass::kCondensing) return kTopPort;
+  return phases == PhaseClass::kEvaporating ? kBottomPort : kAnyPort;
 }
 
 void SetPortPoints(const CaseControl& control, Int design, DesignResults& designs) {
   Int inlet_1 = NaturalInlet(control.PhaseChangeClass(1));
   Int inlet_2 = NaturalInlet(control.PhaseChangeClass(2));
-  if (inlet_1 == 0) inlet_1 = inlet_2 == 0 ? 1 : 5 - inlet_2;
-  if (inlet_2 == 0) inlet_2 = 5 - inlet_1;
+  if (inlet_1 == kAnyPort) inlet_1 = inlet_2 == kTopPort ? kBottomPort : kTopPort;
+  if (inlet_2 == kAnyPort) inlet_2 = inlet_1 == kTopPort ? kBottomPort : kTopPort;
 
   const Int passes_1 = designs.arNumberPassHot(design);
-  if (passes_1 > 1 && inlet_1 == 4) inlet_1 = 3;
+  if (passes_1 > 1 && inlet_1 == kBottomPort) inlet_1 = kFarBottomPort;
   const Int outlet_1 = OutletPointAfterPasses(inlet_1, passes_1);
   // A phase change keeps the direction that it was designed for: rising, steam condenses far worse than falling.
   const bool may_follow = NaturalInlet(control.PhaseChangeClass(2)) == 0 || EndOfPort(outlet_1) == EndOfPort(inlet_2);

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "data/case/stream_data.h"
 #include "data/results/design_work_arrays.h"
+#include "data/results/overall_results.h"
 #include "exchanger/correlations/mean_temperature_difference.h"
 
 namespace plate {
@@ -27,6 +28,11 @@ struct Candidate {
 
   /// Channels of a stream in one exchanger.
   Int Channels(Int stream) const { return passes(stream) * channels_per_pass(stream); }
+
+  /// Loss of a stream in channels, ports and the nozzles of the plate in hand, Pa.
+  double TotalDp(const OverallResults& nozzles, Int stream) const {
+    return sides(stream).plate_dp + sides(stream).port_dp + nozzles.DpNozzInlet(stream) + nozzles.DpNozzOutlet(stream);
+  }
 
   /// Available over required area.
   double AreaRatio() const { return overall.area_ratio; }

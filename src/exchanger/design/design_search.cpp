@@ -26,7 +26,9 @@ constexpr double kMaxExchangersForArea = 10.0;  // Of the user's plate; only its
 constexpr double kMaxChannelsPerExchanger = 999.0;
 constexpr Int kMaxElongations = 2;
 constexpr double kElongation = 1.3;
+constexpr double kLongestPack = 1.5;  // The channels of one stream, in plate lengths.
 constexpr double kSmallestUsefulCorrection = 0.5;
+constexpr double kAllowanceSpent = 0.98;   // The pressure-drop ratio from which no pass is added.
 constexpr double kNoAllowanceLeft = 1e10;  // The pressure-drop ratio when ports and nozzles take it all.
 
 // Either increase, m, leads to the next standard port; beyond the largest they differ in the exchangers that follow.
@@ -148,7 +150,7 @@ class DesignSearch {
       return RoundUp(design_.streams.arMassFlowRate(stream) /
                      (limits_.allowed_mass_flux(stream) * exchangers_ * plate.ChannelFlowArea));
     };
-    return {{fewest(1), fewest(2)}, 1.5 * plate.HeatTransferLength / plate.CompressedPlatePitch};
+    return {{fewest(1), fewest(2)}, kLongestPack * plate.HeatTransferLength / plate.CompressedPlatePitch};
   }
 
   /// A plate whose single pass is limited by its area, with pressure drop to spare, is tried again at a greater length.
@@ -192,7 +194,7 @@ class DesignSearch {
   }
 
   std::optional<Int> StreamForNextPass(const StreamCounts& passes) const {
-    if (last_.DpRatio() >= 0.98 || last_.velocity_limited) return std::nullopt;
+    if (last_.DpRatio() >= kAllowanceSpent || last_.velocity_limited) return std::nullopt;
     const bool first_may = MayTakeAnotherPass(1, passes(1));
     const bool second_may = MayTakeAnotherPass(2, passes(2));
     if (!first_may && !second_may) return std::nullopt;
@@ -274,12 +276,10 @@ class DesignSearch {
   /// Whether the figures of a candidate mean anything.
   bool IsSound(const Candidate& candidate) const {
     for (Int s = 1; s <= kStreamCount; ++s) {
-      const CandidateSideEvaluation& side = candidate.sides(s);
-      const double dp = side.plate_dp + side.port_dp + design_.overall.DpNozzInlet(s) + design_.overall.DpNozzOutlet(s);
-      if (!std::isfinite(dp) || !(side.film_coefficient > 0.0)) return false;
+      if (!std::isfinite(candidate.TotalDp(design_.overall, s)) || !(candidate.sides(s).film_coefficient > 0.0))
+        return false;
     }
-    const ExchangerGeometry& plate = design_.geometry;
-    return std::isfinite(candidate.AreaRatio()) && plate.CompressedPlatePitch > plate.PlateThickness;
+    return std::isfinite(candidate.AreaRatio()) && MeanChannelGap(design_.geometry) > 0.0;
   }
 
   /// More channels are needed, but the ports already take half an allowance or admit no more.

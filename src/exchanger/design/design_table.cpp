@@ -5,14 +5,19 @@
 
 #include "data/unit_table.h"
 #include "exchanger/design/feasibility.h"
+#include "exchanger/geometry/plate_geometry.h"
 
 namespace plate {
 namespace {
 
+// Plates that differ by no more than one degree and these are of one type.
+constexpr double kSamePortDiameter = 0.001;  // m
+constexpr double kSamePlateArea = 0.0001;    // m2
+
 bool IsOfType(const ExchangerGeometry& plate, const DesignResults& designs, Int type) {
   return std::abs(plate.ChevronAngle - designs.TypeChevAngle(type)) <= kRadiansPerDegree &&
-         std::abs(plate.PortDiameter - designs.TypePortDiam(type)) <= 0.001 &&
-         std::abs(plate.AreaOfPlate - designs.TypeArea(type)) <= 0.0001;
+         std::abs(plate.PortDiameter - designs.TypePortDiam(type)) <= kSamePortDiameter &&
+         std::abs(plate.AreaOfPlate - designs.TypeArea(type)) <= kSamePlateArea;
 }
 
 void WritePlateType(const ExchangerGeometry& plate, Int type, DesignResults& designs) {
@@ -31,14 +36,8 @@ double HoldUp(const ExchangerGeometry& plate, const Candidate& candidate, Int st
   return plate.ChannelVolume * Real(candidate.Channels(stream)) * candidate.exchangers;
 }
 
-/// Loss of a stream in channels, ports and nozzles, Pa.
-double TotalDp(const DesignContext& design, const Candidate& candidate, Int stream) {
-  const CandidateSideEvaluation& side = candidate.sides(stream);
-  return side.plate_dp + side.port_dp + design.overall.DpNozzInlet(stream) + design.overall.DpNozzOutlet(stream);
-}
-
 double DpFraction(const DesignContext& design, const Candidate& candidate, Int stream) {
-  return TotalDp(design, candidate, stream) / design.streams.arMaxDP(stream);
+  return candidate.TotalDp(design.overall, stream) / design.streams.arMaxDP(stream);
 }
 
 bool HoldsFeasibleDesignBesides(const DesignResults& designs, Int slot) {
@@ -73,14 +72,14 @@ void WriteSide(const DesignContext& design, const Candidate& candidate, const Fl
   side.film_coefficient(slot) = found.film_coefficient;
   side.port_dp(slot) = found.port_dp;
   side.plate_dp(slot) = found.plate_dp;
-  side.total_dp(slot) = TotalDp(design, candidate, stream);
+  side.total_dp(slot) = candidate.TotalDp(design.overall, stream);
   side.dp_fraction(slot) = DpFraction(design, candidate, stream);
   side.residence_time(slot) = HoldUp(plate, candidate, stream) * limits.mean_density(stream) / mass_flow;
   side.channel_velocity(slot) = mass_flow / (limits.smallest_density(stream) * plate.ChannelFlowArea *
                                              Real(candidate.channels_per_pass(stream)) * candidate.exchangers);
   const PhaseClass phases = design.control.PhaseChangeClass(stream);
   if (phases == PhaseClass::kLiquid || phases == PhaseClass::kVapour) {
-    side.shear_stress(slot) = found.friction_gradient * (plate.CompressedPlatePitch - plate.PlateThickness) / 2.0;
+    side.shear_stress(slot) = found.friction_gradient * MeanChannelGap(plate) / 2.0;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchanger/correlations/local_coefficients.h"
+#include "exchanger/correlations/port_losses.h"
 #include "streamprops/stream_state.h"
 #include "streamprops/wall_conductivity.h"
 
@@ -64,7 +65,7 @@ CandidateSideEvaluation EstimateSide(const DesignContext& design, Int stream, Fl
   return {.film_coefficient = film_coefficient,
           .fouled_film_coefficient = 1.0 / (values.fouling_resistance + 1.0 / film_coefficient),
           .plate_dp = gradient * plate.HeatTransferLength * side.passes,
-          .port_dp = values.port_dp_per_pass * side.passes * (1.0 + 0.01 * TotalChannels(side)),
+          .port_dp = values.port_dp_per_pass * side.passes * (1.0 + kPortLossPerChannel * TotalChannels(side)),
           .heat_transfer_exponent = kPointWeight * sums.heat_transfer_exponent,
           .friction_exponent = kPointWeight * sums.friction_exponent,
           .friction_gradient = gradient};

@@ -6,13 +6,13 @@
 
 #include "data/unit_table.h"
 #include "exchanger/correlations/port_losses.h"
+#include "exchanger/geometry/plate_geometry.h"
 
 namespace plate {
 namespace {
 
 constexpr std::array kStandardPorts = {0.025, 0.0375, 0.05, 0.075, 0.1, 0.15, 0.2, 0.25, 0.3, kLargestStandardPort};
-constexpr double kPortStep = 0.01;  // m; enough to reach the next standard size.
-constexpr double kEnlargement = 1.17;
+constexpr double kPortStep = 0.01;                  // m; enough to reach the next standard size.
 constexpr double kGapPerHydraulicDiameter = 0.585;  // Half the enlargement factor.
 
 /// The steeper the chevron, the deeper the plate is pressed; m.
@@ -35,8 +35,8 @@ void SetCorrugation(ExchangerGeometry& plate, double angle) {
 void SetOutline(ExchangerGeometry& plate) {
   const double port = plate.PortDiameter;
   plate.PlateWidth = port > 0.051 ? 2.3 * port + 0.15 : 5.3 * port;
-  plate.EnlargementFactor = kEnlargement;
-  plate.ChannelFlowArea = plate.PlateWidth * plate.HydraulicDiameter * 0.5 * kEnlargement;
+  plate.EnlargementFactor = kUsualEnlargement;
+  plate.ChannelFlowArea = plate.PlateWidth * plate.HydraulicDiameter * 0.5 * kUsualEnlargement;
   plate.AreaOfPlate = 0.4 * std::pow(10.0 * port, 1.4);
   plate.HeatTransferLength = plate.AreaOfPlate / plate.PlateWidth;
 }
@@ -49,7 +49,7 @@ double NextStandardPort(double diameter) {
 StreamPair PortLosses(const PortDuty& duty, double diameter, double exchangers) {
   StreamPair losses;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    const double mass_flux = duty.mass_flow(s) / (exchangers * 0.7854 * Square(diameter));
+    const double mass_flux = duty.mass_flow(s) / (exchangers * kPortAreaFactor * Square(diameter));
     losses(s) = PortLossCoefficient(diameter) * Square(mass_flux) / 2.0 / duty.density(s);
   }
   return losses;

@@ -34,6 +34,11 @@ inline Int InletEnd(const PassResults& passes, Int section, Int stream) {
   return passes.SectionFlowDirection(section, stream) == FlowDirection::kDown ? kTopEnd : kBottomEnd;
 }
 
+/// Whether both streams flow the same way through a section.
+inline bool FlowsCoCurrently(const PassResults& passes, Int section) {
+  return passes.SectionFlowDirection(section, 1) == passes.SectionFlowDirection(section, 2);
+}
+
 /// A run of neighbouring sections.
 struct SectionRange {
   Int first;

@@ -6,7 +6,8 @@
 namespace plate {
 namespace {
 
-constexpr double kUsualEnlargement = 1.17;
+constexpr double kLeastEnlargement = 1.1;
+constexpr double kLargestEnlargement = 1.25;
 
 /// Rim between the edge of a port and the edge of the plate, m.
 double PortMargin(const ExchangerGeometry& plate) { return std::clamp(0.1 * plate.PortDiameter, 0.002, 0.01); }
@@ -30,7 +31,8 @@ void CompleteDimensions(ExchangerGeometry& plate) {
   if (IsValueGiven(area) && IsValueGiven(width)) {
     length = area / width;
     if (IsValueGiven(vertical)) {
-      plate.EnlargementFactor = std::clamp(kUsualEnlargement * length / vertical, 1.1, 1.25);
+      plate.EnlargementFactor =
+          std::clamp(kUsualEnlargement * length / vertical, kLeastEnlargement, kLargestEnlargement);
     } else {
       vertical = length;
     }
@@ -47,7 +49,7 @@ void CompleteDimensions(ExchangerGeometry& plate) {
 }
 
 void DeriveChannels(ExchangerGeometry& plate) {
-  const double gap = plate.CompressedPlatePitch - plate.PlateThickness;
+  const double gap = MeanChannelGap(plate);
   plate.HydraulicDiameter = 2.0 * gap / plate.EnlargementFactor;
   plate.ChannelFlowArea = plate.PlateWidth * gap;
   for (Int side = 1; side <= kStreamCount; ++side) {
@@ -61,7 +63,7 @@ void DeriveChannels(ExchangerGeometry& plate) {
 double HoldUpOfChannel(const ExchangerGeometry& plate) {
   constexpr double kHalfPi = 1.57;
   constexpr double kFourPi = 12.56636;
-  const double gap = plate.CompressedPlatePitch - plate.PlateThickness;
+  const double gap = MeanChannelGap(plate);
   const double projected_length = plate.HeatTransferLength / plate.EnlargementFactor;
   const double height = plate.VerticalPortCentreDistance - projected_length - 0.06 * plate.PlateWidth;
   const double radius = plate.PortDiameter / 2.0 + PortMargin(plate);

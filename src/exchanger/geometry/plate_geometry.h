@@ -6,9 +6,17 @@
 
 namespace plate {
 
+/// Corrugated over projected surface of a plate whose dimensions do not say otherwise.
+inline constexpr double kUsualEnlargement = 1.17;
+
 /// Completes a partly given plate: the missing dimensions, the channel quantities and the hold-up of a channel.
 /// A plate that the design search has made (kDesign) only gets its port distances and its hold-up.
 void DerivePlateGeometry(ExchangerGeometry& plate, CalculationMode mode);
+
+/// Gap between the plates at their compressed pitch, m.
+inline double MeanChannelGap(const ExchangerGeometry& plate) {
+  return plate.CompressedPlatePitch - plate.PlateThickness;
+}
 
 /// Gap between the plates of a stream's channels, m.
 inline double ChannelGap(const ExchangerGeometry& plate, Int stream) {

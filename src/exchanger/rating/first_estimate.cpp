@@ -15,8 +15,7 @@ constexpr double kAssumedLossShare = 0.2;  // Of the inlet pressure, for a strea
 /// The section that stands for the whole exchanger: of unequal passes, one in counter-current flow.
 Int SetUpSection(const RatingContext& rating) {
   const bool unequal = rating.control.NumberOfPasses(1) != rating.control.NumberOfPasses(2);
-  const bool co_current = rating.passes.SectionFlowDirection(1, 1) == rating.passes.SectionFlowDirection(1, 2);
-  return unequal && co_current ? 2 : 1;
+  return unequal && FlowsCoCurrently(rating.passes, 1) ? 2 : 1;
 }
 
 void EstimateOutletPressure(StreamData& streams, Int stream) {

@@ -10,6 +10,12 @@
 namespace plate {
 namespace {
 
+constexpr double kBalancedRatio = 0.99;  // Smallest over largest pressure drop of parallel sections.
+
+// The limits of the factor by which one step changes a section's flow.
+constexpr double kLeastFlowFactor = 0.95;
+constexpr double kLargestFlowFactor = 1.05;
+
 /// Up to five groups; fewer where that divides the channels more evenly.
 Int GroupCount(Int channels) {
   const auto is_one_of = [&](std::initializer_list<Int> counts) {
@@ -122,11 +128,11 @@ bool BalanceGroup(const PassResults& passes, const PortEndLosses& end_losses, In
     largest = std::max(largest, std::abs(path_drop(k)));
     mean += path_drop(k) * fractions(k, stream);
   }
-  if (smallest / (largest + 1e-20) > 0.99) return true;
+  if (smallest / (largest + 1e-20) > kBalancedRatio) return true;
 
   double sum = 0.0;
   for (Int k = group.first; k <= group.last; ++k) {
-    fractions(k, stream) *= std::clamp(std::sqrt(mean / std::abs(path_drop(k))), 0.95, 1.05);
+    fractions(k, stream) *= std::clamp(std::sqrt(mean / std::abs(path_drop(k))), kLeastFlowFactor, kLargestFlowFactor);
     sum += fractions(k, stream);
   }
   for (Int k = group.first; k <= group.last; ++k) fractions(k, stream) /= sum;

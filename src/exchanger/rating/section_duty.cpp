@@ -12,6 +12,8 @@ constexpr int kMaxIntegrations = 100;
 constexpr double kTargetAreaRatio = 0.9955;
 constexpr double kAreaRatioTolerance = 0.005;
 constexpr double kClosedBracketWidth = 1e-4;
+constexpr double kFirstShare = 0.8;  // Of the largest duty without a cross.
+constexpr double kFirstShareCoCurrent = 0.4;
 
 bool IsHeated(PassResults& passes, Int section, Int stream) {
   return SectionInlet(passes, section, stream).EndTemperature <=
@@ -32,11 +34,10 @@ double LargestDutyWithoutCross(const RatingContext& rating, const SectionFlows& 
 }
 
 double FirstDuty(const PassResults& passes, Int section, double largest_duty) {
-  const bool co_current = passes.SectionFlowDirection(section, 1) == passes.SectionFlowDirection(section, 2);
-  return (co_current ? 0.4 : 0.8) * largest_duty;
+  return (FlowsCoCurrently(passes, section) ? kFirstShareCoCurrent : kFirstShare) * largest_duty;
 }
 
-void SetOutletStates(const RatingContext& rating, const SectionFlows& flows, double duty, PressureFloors& floors) {
+void SetOutletsForDuty(const RatingContext& rating, const SectionFlows& flows, double duty, PressureFloors& floors) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     const double gain = IsHeated(rating.passes, flows.section, s) ? duty : -duty;
     SetSectionOutlet(rating, flows.section, s, gain / flows.mass_flow(s), floors(s));
@@ -70,7 +71,7 @@ DutyStatus SolvePassDuty(const RatingContext& rating, const SectionFlows& flows,
   double last_ratio_without_cross = kCrossAreaRatio;
   for (int trial = 1; trial <= kMaxIntegrations; ++trial) {
     floors = floors_at_start;
-    SetOutletStates(rating, flows, duty, floors);
+    SetOutletsForDuty(rating, flows, duty, floors);
     const Integration result = IntegratePass(rating, flows, IntegrationMode::kChecking);
     if (!result.sound) break;
     if (std::abs(result.area_ratio - kTargetAreaRatio) < kAreaRatioTolerance) return DutyStatus::kConverged;

@@ -19,6 +19,10 @@ constexpr double kFluxTolerance = 0.01;  // Relative difference of the heat flux
 /// Values that differ by at most this share have their arithmetic mean taken for their logarithmic one.
 constexpr double kLogMeanThreshold = 0.01;
 
+// A stream's pressure is held within these multiples of the lower and the higher of its end pressures.
+constexpr double kLowestPressureFactor = 0.8;
+constexpr double kHighestPressureFactor = 1.2;
+
 double MeanHeatFlux(double before, double after) {
   const double ratio = before / after;
   return std::abs(ratio - 1.0) > kLogMeanThreshold ? after * (ratio - 1.0) / std::log(ratio) : (before + after) / 2.0;
@@ -82,8 +86,8 @@ class SectionIntegrator {
     marches_(s) = {.enthalpy = start.EndEnthalpy,
                    .enthalpy_step = (start.EndEnthalpy - finish.EndEnthalpy) / Real(kSectionIncrements),
                    .sense = InletEnd(passes, section_, s) == start_end_ ? 1.0 : -1.0,
-                   .lowest_pressure = 0.8 * std::min(start.EndPressure, finish.EndPressure),
-                   .highest_pressure = 1.2 * std::max(start.EndPressure, finish.EndPressure)};
+                   .lowest_pressure = kLowestPressureFactor * std::min(start.EndPressure, finish.EndPressure),
+                   .highest_pressure = kHighestPressureFactor * std::max(start.EndPressure, finish.EndPressure)};
     point_.sides(s).state = {.stream = s,
                              .direction = passes.SectionFlowDirection(section_, s),
                              .pressure = start.EndPressure,

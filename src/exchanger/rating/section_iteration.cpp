@@ -62,10 +62,13 @@ Sweep IntegrateSections(const RatingContext& rating, const RatingState& state) {
   return sweep;
 }
 
+/// An area ratio counts in full only within a band around 1, and there only in the first iterations.
 double DampedRatio(double ratio, int iteration) {
-  if (ratio > 1.2) return 1.2 + kDamping * (ratio - 1.2);
-  if (ratio < 0.8) return 0.8 + kDamping * (ratio - 0.8);
-  return ratio > 0.8 && ratio < 1.2 && iteration > kUndampedIterations ? 1.0 + kDamping * (ratio - 1.0) : ratio;
+  constexpr double kLow = 0.8;
+  constexpr double kHigh = 1.2;
+  if (ratio > kHigh) return kHigh + kDamping * (ratio - kHigh);
+  if (ratio < kLow) return kLow + kDamping * (ratio - kLow);
+  return ratio > kLow && ratio < kHigh && iteration > kUndampedIterations ? 1.0 + kDamping * (ratio - 1.0) : ratio;
 }
 
 /// Moves duty, at most a tenth of a share, to the sections with area to spare. Returns the largest change.

@@ -9,6 +9,9 @@
 namespace plate {
 namespace {
 
+constexpr double kNegligibleFouling = 1e-10;      // m2 K/W
+constexpr double kConductanceOfNoFouling = 1e10;  // W/(m2 K)
+
 /// The profiles of one stream.
 struct StreamProfiles {
   Profile& temperature;
@@ -152,7 +155,7 @@ void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncr
   passes.SectionMeanTempDiff(section) = mean_difference;
   passes.SectionFilmCoeff(section, 1) = 1.0 / mean.film_1;
   passes.SectionFilmCoeff(section, 2) = 1.0 / mean.film_2;
-  passes.SectionFoulingConductance(section) = fouling <= 1e-10 ? 1e10 : 1.0 / fouling;
+  passes.SectionFoulingConductance(section) = fouling <= kNegligibleFouling ? kConductanceOfNoFouling : 1.0 / fouling;
   passes.SectionWallConductance(section) = 1.0 / (mean.fouled_wall - fouling);
 }
 

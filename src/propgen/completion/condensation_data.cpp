@@ -7,6 +7,7 @@
 #include "data/properties/phase_properties.h"
 #include "propgen/components/diffusion_volume.h"
 #include "services/property_messages.h"
+#include "streamprops/record/phase_makeup.h"
 #include "streamprops/stream_properties.h"
 
 namespace plate {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kLeastMolecularWeight = 2.0;
 constexpr double kFullerConstant = 1.01325e-7;  // For m2/s from K and bar.
-constexpr double kFullerExponent = 1.75;
 
 /// dx/dT where the given curve starts over dx/dT at the dew point, if it is low enough to betray a gas that stays.
 std::optional<double> TailOfNonCondensable(const DataSetTables& set) {
@@ -193,6 +193,7 @@ DiffusionData LumpFromComponents(DataSetTables& set) {
     return DiffusionData::kFromTwoComponents;
   }
 
+  // Where hardly any component is very reluctant to condense, the fairly reluctant ones count as the gas.
   const double limit = ReluctantShare(set, 0.1, 1e-6) < 1e-4 ? 0.5 : 0.1;
   const double share = ReluctantShare(set, limit, 0.0);
   set.CondensationData.NonCondensableFraction = share;
@@ -219,8 +220,7 @@ void FillMassTransferFactors(const PropertyPackageTables& tables, DataSetTables&
     const PropertyLookUp vapour = GetStreamProperties(tables, set.DataSetStream, InterpolationMode::kLinear,
                                                       PropertyPhaseSelector::kVapour, t, phases.PhasePointPressure);
     const double heat_capacity = vapour.density * vapour.specific_heat;
-    const double diffusivity =
-        gas.DiffusionCoefficient * std::pow(t / gas.DiffusionReferenceTemperature, kFullerExponent);
+    const double diffusivity = DiffusionCoefficientAt(gas, t);
     gas.MassTransferFactor(i) = gas.PseudoComponentMolecularWeight.condensable * phases.PhasePointPressure /
                                 (kMolarGasConstant * t * heat_capacity) *
                                 std::pow(heat_capacity * diffusivity / vapour.conductivity, 0.66666);

@@ -143,8 +143,8 @@ void StoreEndPoint(DataSetTables& set, Int point, Int neighbour, const EndPoint&
   set.ThxTable.enthalpy(point) = end.enthalpy;
   set.ThxTable.quality(point) = quality;
   rows.latent_heat(point) = rows.latent_heat(neighbour);
-  rows.dT_dh(point) = MirrorSlope(end.slopes.dT_dh, rows.dT_dh(neighbour), 0.001);
-  rows.dx_dh(point) = MirrorSlope(end.slopes.dx_dh, rows.dx_dh(neighbour), 0.001);
+  rows.dT_dh(point) = MirrorSlope(end.slopes.dT_dh, rows.dT_dh(neighbour), kLeastShareAtSaturation);
+  rows.dx_dh(point) = MirrorSlope(end.slopes.dx_dh, rows.dx_dh(neighbour), kLeastShareAtSaturation);
 }
 
 /// Vapour less liquid enthalpy at a point, J/kg. The latent heat stands in where only one of the two was given.

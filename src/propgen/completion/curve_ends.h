@@ -15,6 +15,9 @@ struct CurveSlopes {
   double dx_dh = 0.0;  ///< kg/J.
 };
 
+/// The least share of its interval's slope that the slope at a bubble or dew point keeps.
+inline constexpr double kLeastShareAtSaturation = 0.001;
+
 /// The slope as far beyond `middle` as `other` is before it, but at least the given share of `middle`.
 inline double MirrorSlope(double middle, double other, double least_share) {
   return std::max(2.0 * middle - other, least_share * middle);

@@ -14,6 +14,7 @@ constexpr double kLargestSensibleShare = 0.995;
 constexpr double kSensibleThreshold = kLargestSensibleShare - 0.00001;
 constexpr double kLargestLatentHeat = 3000000.0;  // J/kg
 constexpr double kLeastQualityStep = 0.00001;
+constexpr double kLeastShareAtOpenEnd = 0.66;  // Of the slope, where the curve stops inside the two-phase range.
 
 double SpecificHeatAt(const PropertyPackageTables& tables, Int set, Int point, PropertyPhaseSelector phase) {
   return GetPhasePropertiesAtThxPoint(tables, tables.set(set).DataSetStream, point, set, phase, kSpecificHeatOnly)
@@ -112,7 +113,7 @@ void MoveToPoints(CurveRow& row, IndexRange points) {
 /// Carries the trend of the slopes out to an end point and returns the slopes of the end interval.
 CurveSlopes CorrectEndSlopes(SlopeRows& rows, Int end, Int neighbour, bool saturated_end) {
   const CurveSlopes interval{rows.dT_dh(end), rows.dx_dh(end)};
-  const double least_share = saturated_end ? 0.001 : 0.66;
+  const double least_share = saturated_end ? kLeastShareAtSaturation : kLeastShareAtOpenEnd;
   rows.dT_dh(end) = MirrorSlope(interval.dT_dh, rows.dT_dh(neighbour), least_share);
   rows.dx_dh(end) = MirrorSlope(interval.dx_dh, rows.dx_dh(neighbour), least_share);
   return interval;

@@ -162,7 +162,7 @@ void SummariseDesignResults(const SummaryContext& summary, const DesignSelection
   results.PackWeight = selection.arWeight(design);
   results.MalDistribution = designs.arMaldDis(design);
   SetHoldUp(summary, densities, plate.PitchOnSide);
-  results.PlateGap = plate.CompressedPlatePitch - plate.PlateThickness;
+  results.PlateGap = MeanChannelGap(plate);
   results.ExchLMTD = ExchangerLmtd(summary.streams);
   SetFiguresPerExchanger(summary);
   if (summary.control.IncludeNozzDPCalc == YesNo::kYes) DescribeNozzles(plate);

@@ -100,8 +100,7 @@ PhaseMakeup OnLevel(const DataSetTables& set, const MakeupQuery& query) {
   const ValueAndSlope& y = makeup.vapour_mole_fraction;
   makeup.condensable_share = {y.value > kTraceVapour ? CondensableShare(gas.NonCondensableFraction, y.value) : 0.0,
                               CondensableShareSlope(gas.NonCondensableFraction, y.value, y.slope)};
-  makeup.diffusion_coefficient =
-      gas.DiffusionCoefficient * std::pow(query.temperature / gas.DiffusionReferenceTemperature, 1.75);
+  makeup.diffusion_coefficient = DiffusionCoefficientAt(gas, query.temperature);
   makeup.molecular_weights = gas.PseudoComponentMolecularWeight;
   makeup.diffusion_volumes = gas.PseudoComponentDiffusionVolume;
   makeup.diffusion_data = gas.DiffusionDataCode;
@@ -148,6 +147,10 @@ PhaseMakeup OfTwoPhaseStream(const PropertyPackageTables& tables, IndexRange set
 }
 
 }  // namespace
+
+double DiffusionCoefficientAt(const GasDiffusionData& gas, double temperature) {
+  return gas.DiffusionCoefficient * std::pow(temperature / gas.DiffusionReferenceTemperature, kFullerExponent);
+}
 
 PhaseMakeup InterpolateComponentPropertyTable(const PropertyPackageTables& tables, Int stream,
                                               InterpolationMode interpolation, double temperature, double pressure) {

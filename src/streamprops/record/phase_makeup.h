@@ -7,6 +7,12 @@
 
 namespace plate {
 
+/// The power of the temperature with which the diffusion coefficient of a gas rises, after Fuller.
+inline constexpr double kFullerExponent = 1.75;
+
+/// A vapour's diffusion coefficient, m2/s, at a temperature, K.
+double DiffusionCoefficientAt(const GasDiffusionData& gas, double temperature);
+
 /// A quantity and its change with temperature, per K.
 struct ValueAndSlope {
   double value = kNotGiven;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/host_case.h"
 #include "support/scratch_folder.h"
@@ -89,6 +90,27 @@ TEST_F(EngineInterfaceTest, ASecondRunOfOneTransferGivesTheSameResults) {
     Outcome first = RunCase(ExampleText(name));
     Outcome second = Execute(engine);
     EXPECT_EQ(TextOf(second.results), TextOf(first.results)) << name;
+  }
+}
+
+TEST_F(EngineInterfaceTest, ACaseGivesTheSameWhicheverCaseCameBefore) {
+  std::vector<std::string> cases;
+  for (const char* name :
+       {"water-check", "water-simulation", "water-design", "water-given-plate", "steam-condenser", "water-boiler"}) {
+    cases.push_back(ExampleText(name));
+  }
+  cases.push_back(ExampleText("water-check") + "InletPressure = - -");
+  cases.push_back(ExampleText("water-check") + "NumberOfCurves = 1 -");
+
+  for (const std::string& text : cases) {
+    engine.ImportDXI("examples/water-check.deck", nullptr, nullptr);
+    Outcome after_import = RunCase(text);
+    for (const std::string& earlier : cases) {
+      RunCase(earlier);
+      Outcome outcome = RunCase(text);
+      EXPECT_EQ(outcome.messages, after_import.messages);
+      EXPECT_EQ(TextOf(outcome.results), TextOf(after_import.results));
+    }
   }
 }
 

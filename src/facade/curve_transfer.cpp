@@ -207,14 +207,15 @@ bool ReceiveCurves(ArrayMap& map, PropertyInputStore& store, const CurveLayout& 
 }
 
 void SendCurves(ArrayMap& map, PropertyInputStore& store, const CurveLayout& layout, const CurveCounts& counts) {
-  Int& sets = store.counters.StreamSetCount;
-  sets = 0;
+  Int sets = 0;
   for (Int stream = 1; stream <= layout.streams(); ++stream) {
     for (Int curve = 1; curve <= std::min(counts(stream), layout.slots); ++curve) {
       TransferCurve(map, store, layout, {stream, layout.SlotOf(stream, curve), sets + curve}, Transfer::kToHostForced);
     }
     sets += counts(stream);
   }
+  // The sets beyond those exported still belong to a run that follows the import directly.
+  if (store.counters.StreamSetCount <= kSetsExported) store.counters.StreamSetCount = sets;
   PutCurvesPerStream(map, counts);
 }
 

@@ -107,6 +107,16 @@ TEST_F(KeyTablesTest, CurvesComeBackAsTheyWereSent) {
   EXPECT_EQ(TextOf(back), TextOf(sent));
 }
 
+TEST_F(KeyTablesTest, SetsThatDoNotGoBackToTheHostStayInTheCase) {
+  PropertyInputStore& store = engine->property_input;
+  store.counters.StreamSetCount = 30;
+  for (Int set = 1; set <= 30; ++set) store.stream_sets(set).HeaderRow(302)(1) = set <= 15 ? 1.0 : 2.0;
+  HostValues back(host::InputKeys());
+  TransferCurves(back, Transfer::kToHostForced);
+  EXPECT_EQ(back.Number("NumberOfCurves", 2), 10.0);
+  EXPECT_EQ(store.counters.StreamSetCount, 30);
+}
+
 TEST_F(KeyTablesTest, HeatLoadsAreAlsoTakenBySetNumber) {
   HostValues sent = InputsOf("NumberOfCurves = 1 1");
   Reshape(sent, 10, 1);

@@ -24,6 +24,9 @@ class NumberScanner {
         return Step::kEnd;
       case '*':
         return Step::kGoOn;
+      case 'e':
+        // An import shows no warnings, so refusing 5e-05 would lose the value without a word.
+        return digits_ > 0 ? Take('E') : Step::kError;
       case 'E':
       case 'D':
         sign_allowed_ = true;

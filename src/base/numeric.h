@@ -17,6 +17,9 @@ inline constexpr double kNotGiven = 1e-20;
 /// that the checks see it.
 constexpr bool IsValueGiven(double value) { return !((value > 1e-21 && value < 1e-19) || value > 1e15); }
 
+/// The value when it is given, else `fallback`.
+constexpr double GivenOr(double value, double fallback) { return IsValueGiven(value) ? value : fallback; }
+
 /// The size at which conversions from real saturate; sums and products of two such integers cannot overflow.
 inline constexpr Int kIntSaturation = std::numeric_limits<std::int32_t>::max();
 

@@ -48,6 +48,11 @@ struct MessageTable {
 /// What the last check found.
 enum class CheckResult : Int { kMissing = -2, kWarning = -1, kAccepted = 0, kError = 1, kNotInBank = 2 };
 
+/// Whether a check let its value through, with or without a warning.
+constexpr bool IsUsable(CheckResult result) {
+  return result == CheckResult::kAccepted || result == CheckResult::kWarning;
+}
+
 /// The tally that a caller hands down every chain of routines that may record a message.
 struct ErrorWarningCounts {
   Int errors = 0;

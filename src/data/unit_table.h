@@ -26,6 +26,17 @@ constexpr UnitSystemCode FoldUnitSystem(UnitSystemCode system) {
   return IsAbsolute(system) ? static_cast<UnitSystemCode>(Code(system) - Code(UnitSystemCode::kMetric)) : system;
 }
 
+/// The system in which values are shown: SI stands in for kInternal and for a code that names no system.
+constexpr UnitSystemCode PrintableSystem(UnitSystemCode system) {
+  return system >= UnitSystemCode::kSi && system <= UnitSystemCode::kMetricAbsolute ? system : UnitSystemCode::kSi;
+}
+
+/// The degree as the property package prints it: C, F or, for every absolute scale, K.
+constexpr char TemperatureLetter(UnitSystemCode system) {
+  if (IsAbsolute(system)) return 'K';
+  return system == UnitSystemCode::kBritish ? 'F' : 'C';
+}
+
 /// Highest quantity code that has conversion factors; the codes above 25 have no labels.
 inline constexpr Int kLastConvertedQuantity = 29;
 

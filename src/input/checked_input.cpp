@@ -73,10 +73,18 @@ double ToleranceOf(const Bands& bands) {
 Finding CheckBands(const InputCheck& check, double value) {
   const Bands& bands = check.bands;
   const double tolerance = ToleranceOf(bands);
-  const Finding rejected{InputItemStatus::kRejected, CheckResult::kError, message::kValueOutOfRange, value,
-                         std::max(bands.error_low, check.must_exceed), bands.error_high};
-  const Finding unusual{InputItemStatus::kInWarningBand, CheckResult::kWarning, message::kValueInWarningBand, value,
-                        bands.warn_low, bands.warn_high};
+  const Finding rejected{InputItemStatus::kRejected,
+                         CheckResult::kError,
+                         message::kValueOutOfRange,
+                         value,
+                         std::max(bands.error_low, check.must_exceed),
+                         bands.error_high};
+  const Finding unusual{InputItemStatus::kInWarningBand,
+                        CheckResult::kWarning,
+                        message::kValueInWarningBand,
+                        value,
+                        bands.warn_low,
+                        bands.warn_high};
 
   // Computed bands can overlap, so the order of these tests matters.
   if (value > bands.error_high + tolerance || value <= check.must_exceed) return rejected;
@@ -146,8 +154,9 @@ InputCheck OneOf(const InputPlace& place, std::initializer_list<Int> codes) {
 }
 
 Int PeekOptionCode(const InputValues& input, const InputCheck& check, Int preset) {
-  const Finding finding = CheckItem(ValueKind::kQuiet, check, UnitSystemCode::kInternal, ItemToCheck(input, check).value);
-  return WasAccepted(finding.result) ? RoundToInt(finding.value) : preset;
+  const Finding finding =
+      CheckItem(ValueKind::kQuiet, check, UnitSystemCode::kInternal, ItemToCheck(input, check).value);
+  return IsUsable(finding.result) ? RoundToInt(finding.value) : preset;
 }
 
 CheckResult InputReader::GetCheckedInputItem(ValueKind kind, const InputCheck& check, double& value,
@@ -156,7 +165,7 @@ CheckResult InputReader::GetCheckedInputItem(ValueKind kind, const InputCheck& c
   InputItem item = ItemToCheck(input_, check);
   const Finding finding = CheckItem(kind, check, units, item.value);
 
-  if (WasAccepted(finding.result)) {
+  if (IsUsable(finding.result)) {
     value = finding.value;
     RoundIfSmall(value, int_value);
   } else if (finding.status == InputItemStatus::kRealDefaultUsed) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/numeric.h"
+#include "data/bands.h"
 #include "data/input/input_values.h"
 #include "data/input/item_labels.h"
 #include "data/message_table.h"
@@ -23,17 +24,6 @@ enum class ValueKind : Int {
   kRequiredSilently = 10,  ///< As kRequired without messages; of the errors only a missing value is counted.
   kQuiet = 11,             ///< A look ahead: no message, no error counted, nothing written back. A warning is counted.
 };
-
-/// The limits of a real value in SI. Outside the inner pair it is unusual, outside the outer pair wrong.
-struct Bands {
-  double error_low = 0.0;
-  double warn_low = 0.0;
-  double warn_high = 0.0;
-  double error_high = 0.0;
-};
-
-/// Bands that accept from `low` to `high` and reject everything else.
-constexpr Bands Between(double low, double high) { return {low, low, high, high}; }
 
 /// The quantity of an option code that must equal one of the four limits.
 inline constexpr auto kListedCode = static_cast<Quantity>(-2);
@@ -68,11 +58,6 @@ InputCheck OneOf(const InputPlace& place, std::initializer_list<Int> codes);
 /// The check of an option with a range of codes. When the first is positive, a 0 counts as not given.
 constexpr InputCheck CodeInRange(const InputPlace& place, Int first, Int last) {
   return Measured(place, kCodeInRange, Between(Real(first), Real(last)));
-}
-
-/// True when the check found a usable value, if perhaps an unusual one.
-constexpr bool WasAccepted(CheckResult result) {
-  return result == CheckResult::kAccepted || result == CheckResult::kWarning;
 }
 
 /// An integer or a code: what a fetch rounds its value into.

@@ -147,7 +147,7 @@ void WriteHeader(const Listing& out, const PropertyReportContext& report, Int pp
     level = number - stream.StreamDataSetRange.first + 1;
     molecular_weight = stream.PackageMolecularWeight;
   }
-  const bool has_line_305 = std::any_of(input.Line305Items.begin(), input.Line305Items.begin() + 3, IsValueGiven);
+  const bool has_line_305 = input.HasLine305();
   out.Reserve(has_line_305 ? 13 : 12);
   out.Write("2X,77('-'),/,/,'  *** STREAM',I2,',  PRESSURE LEVEL',I2,':  INPUT DATA SET',I2,':  ',A20,/",
             set.DataSetStream, level, number, input.name);

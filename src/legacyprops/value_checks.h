@@ -10,11 +10,6 @@
 
 namespace plate {
 
-/// Whether a check let the value through, with or without a warning.
-constexpr bool IsUsable(CheckResult result) {
-  return result == CheckResult::kAccepted || result == CheckResult::kWarning;
-}
-
 /// A value as the old-style check leaves it: in SI units, or not given.
 struct CheckedItem {
   CheckResult result = CheckResult::kMissing;
@@ -34,10 +29,10 @@ struct CheckedItem {
 };
 
 /// The old-style check of a value that has no unit and must be given.
-constexpr OldStyleCheck Required(const RangeLimits& limits) { return {.required = true, .limits = limits}; }
+constexpr OldStyleCheck Required(const Bands& limits) { return {.required = true, .limits = limits}; }
 
 /// The same for one that may be omitted.
-constexpr OldStyleCheck Optional(const RangeLimits& limits) { return {.required = false, .limits = limits}; }
+constexpr OldStyleCheck Optional(const Bands& limits) { return {.required = false, .limits = limits}; }
 
 /// Applies the old-style check to a value given in `units`.
 CheckedItem CheckOldItem(const OldInputContext& old, UnitSystemCode units, const OldStyleItem& item,
@@ -53,7 +48,7 @@ struct LabelledCheck {
   Int line = 0;
   RangeCheckKind kind = RangeCheckKind::kRequired;
   Quantity quantity = Quantity::kNone;
-  RangeLimits limits;
+  Bands limits;
 
   /// The same check of another kind.
   constexpr LabelledCheck As(RangeCheckKind other) const { return {label, line, other, quantity, limits}; }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kLeastPhaseShare = 1e-8;
 constexpr double kNotableConcentration = 0.1;  // In a liquid, as a share of that in the vapour.
-constexpr double kNotableAmount = 0.2;  // Likewise.
-constexpr double kLongEndInterval = 0.2;  // Of the quality, or of the two-phase temperature range.
+constexpr double kNotableAmount = 0.2;         // Likewise.
+constexpr double kLongEndInterval = 0.2;       // Of the quality, or of the two-phase temperature range.
 
 /// Opens a gap at one position in rows of `count` points.
 struct Insertion {
@@ -33,10 +33,6 @@ struct Insertion {
 
 Row<StoredDataSet> SetsOf(DataSetStore& store, const StoredStream& stream) {
   return Row(store.set).Slice(std::max<Int>(stream.StreamFirstSet, 1), stream.StreamLastSet);
-}
-
-LevelShapePoint PointOf(const ThxRows& curve, Int point) {
-  return {curve.temperature(point), curve.enthalpy(point), curve.quality(point)};
 }
 
 void CopyCurvePoint(const ThxRows& from, Int point, ThxRows& to) {
@@ -79,7 +75,7 @@ double MeanMolecularWeight(const StoredStream& stream, FractionOf fraction_of) {
 
 void CompletePhaseSplit(const StoredStream& stream, Int point, StoredDataSet& set) {
   const double quality = set.SetThxRows.quality(point);
-  const double second = IsValueGiven(set.SetSecondLiquidFraction(point)) ? set.SetSecondLiquidFraction(point) : 0.0;
+  const double second = GivenOr(set.SetSecondLiquidFraction(point), 0.0);
   const Array<double, 3> mass_split = {1.0 - quality - second, quality, second};
   Array<double, 3> weights;
   for (const PhaseGroup group : kPhaseGroups) {
@@ -106,7 +102,8 @@ bool Condenses(const StoredDataSet& set, Int component, Int point) {
   const auto held_by = [&](PhaseGroup liquid) {
     const double in_liquid = set.SetPhaseCompositions(liquid)(component, point);
     return in_liquid > kNotableConcentration * in_vapour ||
-           in_liquid * set.SetPhaseMolarSplit(liquid)(point) > kNotableAmount * in_vapour * set.SetPhaseMolarSplit.vapour(point);
+           in_liquid * set.SetPhaseMolarSplit(liquid)(point) >
+               kNotableAmount * in_vapour * set.SetPhaseMolarSplit.vapour(point);
   };
   return held_by(PhaseGroup::kLiquid) ||
          (set.SetSecondLiquidFraction(point) > kLeastPhaseShare && held_by(PhaseGroup::kSecondLiquid));
@@ -169,7 +166,7 @@ void PlaceShapePoints(const PropertyPackageTables& tables, Int stream, const Inn
 }
 
 /// An inner level takes the mean of the secants on its two sides, and the last level the slope of the one before it.
-void FindShapeSlopes(Row<StoredDataSet> levels, Int column, double LevelShapePoint::*quantity) {
+void FindShapeSlopes(Row<StoredDataSet> levels, Int column, double ThxPoint::*quantity) {
   const auto secant_above = [&](Int level) {
     const double rise =
         levels(level + 1).LevelShapePoints(column).*quantity - levels(level).LevelShapePoints(column).*quantity;
@@ -251,8 +248,7 @@ void ReconcilePressureLevels(DataSetStore& store, const PropertyPackageTables& t
     const InnerQualities inner = ChooseInnerPoints(levels);
     for (StoredDataSet& level : levels) PlaceShapePoints(tables, stream, inner, level);
     for (Int column = 1; column <= levels(1).LevelShapePointCount; ++column) {
-      for (const auto quantity :
-           {&LevelShapePoint::temperature, &LevelShapePoint::enthalpy, &LevelShapePoint::quality}) {
+      for (const auto quantity : {&ThxPoint::temperature, &ThxPoint::enthalpy, &ThxPoint::quality}) {
         FindShapeSlopes(levels, column, quantity);
       }
     }

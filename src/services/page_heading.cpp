@@ -7,7 +7,6 @@
 namespace plate {
 namespace {
 
-constexpr Int kHeadingLines = 3;  // One more than is written: the page breaks of the reports depend on it.
 constexpr Int kBeginningOfRunLines = 2;
 constexpr Int kTestVersionStatus = 1;
 constexpr std::string_view kFolderSeparators = "\\/";
@@ -52,7 +51,7 @@ void WritePageHeading(const PageContext& page, PrintControl& print, Int lines) {
   if (lines >= 0 && print.lines_used < print.lines_per_page) return;
 
   ++print.page;
-  print.lines_used = kHeadingLines + announced;
+  print.lines_used = kPageHeadingLines + announced;
   WriteHeadingLines(page, print);
   if (lines == kFirstPageOfRun) WriteBeginningOfRun(page, print);
 }

@@ -19,6 +19,9 @@ struct PageContext {
   const InputTexts& texts;
 };
 
+/// The lines counted for a page heading. One more than is written: the page breaks of the reports depend on it.
+inline constexpr Int kPageHeadingLines = 3;
+
 /// In place of a line count: start a new page.
 inline constexpr Int kNewPage = -1;
 /// In place of a line count: start a new page that carries the beginning-of-run block.

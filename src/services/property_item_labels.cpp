@@ -117,7 +117,7 @@ void BuildPropertyItemLabels(ItemLabelSlots& slots) {
   for (const IndexRange& lines : kLabelledLines) {
     for (Int line = lines.first; line <= lines.last; ++line) {
       slots(line) = slot;
-      slot += kItemsPerLine;
+      slot += kItemsPerInputRow;
     }
   }
 }

@@ -57,9 +57,7 @@ std::string BeforeThxOverrideText(const PropertyMessageValues& v) {
 
 }  // namespace
 
-MessageUnits::MessageUnits(UnitSystemCode system)
-    : system_(system >= UnitSystemCode::kSi && system <= UnitSystemCode::kMetricAbsolute ? system
-                                                                                         : UnitSystemCode::kSi) {}
+MessageUnits::MessageUnits(UnitSystemCode system) : system_(PrintableSystem(system)) {}
 
 double MessageUnits::Temperature(double kelvin) const {
   return (kelvin - TemperatureOffset(system_)) / UnitFactor(system_, Quantity::kTemperature);
@@ -75,11 +73,6 @@ std::string_view MessageUnits::temperature_label() const {
 std::string_view MessageUnits::pressure_label() const {
   constexpr Array<std::string_view, 3> kLabels = {"  BAR ", "  PSIA", "KG/CM2"};
   return kLabels(Code(FoldUnitSystem(system_)));
-}
-
-char MessageUnits::temperature_letter() const {
-  if (IsAbsolute(system_)) return 'K';
-  return system_ == UnitSystemCode::kBritish ? 'F' : 'C';
 }
 
 // NOLINTNEXTLINE(readability-function-size): a table of wordings.

@@ -21,7 +21,7 @@ class MessageUnits {
   std::string_view pressure_label() const;
 
   /// The one-letter label, which calls every absolute scale K.
-  char temperature_letter() const;
+  char temperature_letter() const { return TemperatureLetter(system_); }
 
  private:
   UnitSystemCode system_;

@@ -94,8 +94,6 @@ EngineMessage PropertyMessageCodeMap(PropertyWarning warning, const PropertyMess
   }
 }
 
-bool Records(const PackagePrinter& printer) { return printer.state.message_style == MessageStyle::kRecorded; }
-
 void Count(MessageKind kind, ErrorWarningCounts& counts) {
   const bool error = kind == MessageKind::kError;
   ++(error ? counts.errors : counts.warnings);
@@ -106,7 +104,7 @@ void Count(MessageKind kind, ErrorWarningCounts& counts) {
 bool RecordOrCount(const PackagePrinter& printer, MessageKind kind, const EngineMessage& entry) {
   ErrorWarningCounts& counts = printer.log.counts;
   counts.last_check = CheckResult::kAccepted;
-  if (Records(printer)) printer.log.Record(kind, entry.code, entry.parameters);
+  if (printer.state.RecordsMessages()) printer.log.Record(kind, entry.code, entry.parameters);
   if (counts.last_check != CheckResult::kAccepted) return true;
   Count(kind, counts);
   return false;
@@ -214,8 +212,9 @@ void ReportPropertyMessage(const PackagePrinter& printer, PropertyWarning warnin
 
 void ReportPropertyMessage(const PackagePrinter& printer, PackageNotice notice, const PropertyMessageValues& values) {
   printer.log.counts.last_check = CheckResult::kAccepted;
-  if (Records(printer) && notice == PackageNotice::kFatalEnd) printer.log.Note(message::kPackageEndedWithErrors);
-  const bool recorded_only = Records(printer) && notice == PackageNotice::kHeatLoadConverted;
+  if (printer.state.RecordsMessages() && notice == PackageNotice::kFatalEnd)
+    printer.log.Note(message::kPackageEndedWithErrors);
+  const bool recorded_only = printer.state.RecordsMessages() && notice == PackageNotice::kHeatLoadConverted;
   if (recorded_only) printer.log.Note(message::kHeatLoadConverted, {{values.ref, values.ints[0]}});
 
   const std::string text = recorded_only ? std::string() : PropertyMessageText(notice, values);
@@ -228,7 +227,7 @@ void ReportPropertyMessage(const PackagePrinter& printer, PackageNotice notice, 
 void ReportPropertyMessage(const PackagePrinter& printer, const EquilibriumFailures& failures) {
   printer.log.counts.last_check = CheckResult::kAccepted;
   for (Int point = 1; point <= failures.status.size(); ++point) {
-    if (failures.status(point) == 0 || !Records(printer)) continue;
+    if (failures.status(point) == 0 || !printer.state.RecordsMessages()) continue;
     printer.log.Note(message::kEquilibriumPointFailed, {{}, {failures.temperature(point)}, {Quantity::kTemperature}});
   }
   for (const PackageUnit unit : PackageUnits(printer.control)) {

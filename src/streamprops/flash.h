@@ -32,13 +32,6 @@ enum class FlashStatus : Int {
   kNotTwoPhase = 1,  ///< A two-phase state was asked for where there is none; a flash returns the first point.
 };
 
-/// A point of a T-h-x curve.
-struct ThxPoint {
-  double temperature = kNotGiven;  ///< K.
-  double enthalpy = kNotGiven;     ///< J/kg.
-  double quality = kNotGiven;      ///< Vapour mass fraction.
-};
-
 /// Mass fractions of two liquid phases in the whole stream.
 struct LiquidSplit {
   double first = 0.0;

@@ -45,4 +45,13 @@ PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, co
   return {mass_flux * diameter / viscosity, viscosity * liquid.specific_heat / liquid.conductivity, viscosity};
 }
 
+double NominalViscosity(const PowerLawParameters& power_law, const LiquidRows& liquid, Int point) {
+  constexpr double kMassFlux = 1000.0;  // kg/(m2 s).
+  constexpr double kDiameter = 0.01;    // m.
+  // At a flow index of 1 the liquid is Newtonian, and its consistency is its viscosity.
+  const PhaseProperties properties = {liquid.density(point), liquid.specific_heat(point), power_law.consistency,
+                                      liquid.conductivity(point)};
+  return PowerLawReynoldsAndPrandtl(kMassFlux, kDiameter, power_law, properties).viscosity;
+}
+
 }  // namespace plate

@@ -28,4 +28,7 @@ PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, In
 PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, const PowerLawParameters& power_law,
                                            const PhaseProperties& liquid);
 
+/// The viscosity, Pa s, that stands for a power-law liquid at a point of its table: the apparent one at a nominal flow.
+double NominalViscosity(const PowerLawParameters& power_law, const LiquidRows& liquid, Int point);
+
 }  // namespace plate

@@ -141,7 +141,12 @@ TEST(TwoPhase, VoidFractionDependsOnTheInclinationAndFlagsItsRange) {
        {std::pair{1.0, 0.788060}, {0.0, 0.715771}, {-1.0, 0.896409}, {0.5, 0.646383}, {-0.5, 0.939568}}) {
     EXPECT_THAT(TwoPhaseVoidFraction(flow, sine).void_fraction, Near(fraction));
   }
-  EXPECT_EQ(TwoPhaseVoidFraction(flow, 0.0).validity, CorrelationValidity::kOutOfRange);
+  // The slip is the ratio of the velocities at which the phases pass through their shares of the cross-section.
+  const TwoPhaseVoid level = TwoPhaseVoidFraction(flow, 0.0);
+  const double vapour_velocity = flow.quality / (flow.vapour.density * level.void_fraction);
+  const double liquid_velocity = (1.0 - flow.quality) / (flow.liquid.density * (1.0 - level.void_fraction));
+  EXPECT_THAT(level.slip_ratio, Near(vapour_velocity / liquid_velocity, 1e-3));
+  EXPECT_EQ(level.validity, CorrelationValidity::kOutOfRange);
   flow.diameter = 0.01;
   EXPECT_EQ(TwoPhaseVoidFraction(flow, 0.0).validity, CorrelationValidity::kValid);
   flow.vapour.viscosity = 0.0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "support/effectiveness.h"
 #include "support/test_exchanger.h"
 
 namespace plate {
@@ -21,15 +22,6 @@ using namespace testing_support;
 
 constexpr double kSmallerCapacity = 5.0 * kPlainWater.specific_heat;  // W/K
 constexpr double kLargestDuty = kSmallerCapacity * 60.0;              // W
-
-double CounterCurrentEffectiveness(double ntu, double ratio) {
-  const double decay = std::exp(-ntu * (1.0 - ratio));
-  return ratio == 1.0 ? ntu / (1.0 + ntu) : (1.0 - decay) / (1.0 - ratio * decay);
-}
-
-double CoCurrentEffectiveness(double ntu, double ratio) {
-  return (1.0 - std::exp(-ntu * (1.0 + ratio))) / (1.0 + ratio);
-}
 
 /// The stream of smaller capacity in one pass, half of it beside each of the other stream's two passes.
 double OneAgainstTwoEffectiveness(double ntu, double ratio) {

@@ -63,5 +63,15 @@ TEST(NamedValues, ArraysGrowOnWritingAndMayHaveGaps) {
   EXPECT_EQ(link->nonEmptySize(), 2);
 }
 
+TEST(NamedValues, AnArrayKeepsItsShapeBetweenLinks) {
+  ArrayMap arrays;
+  arrays.Declare("Key");
+  OwnedLink<ArrayLink>(arrays["Key"])->set_streams(2);
+  OwnedLink<ArrayLink>(arrays["Key"])->set_sets(5);
+  const OwnedLink<ArrayLink> link(arrays["Key"]);
+  EXPECT_EQ(link->get_streams(), 2);
+  EXPECT_EQ(link->get_sets(), 5);
+}
+
 }  // namespace
 }  // namespace plate

@@ -101,7 +101,7 @@ TEST_F(StoredTables, TheTwoPhaseRegionMovesAlongLnP) {
 
 TEST_F(StoredTables, TheShiftFadesOutAwayFromTheRegion) {
   AddLevel(1e5, 300.0);
-  const auto offset = [this](StoredQuantity given, const StoredState& state) {
+  const auto offset = [this](StoredQuantity given, const ThxPoint& state) {
     const StoredLookUp look_up{.stream = 1, .given = given, .pressure = 2e5, .state = state};
     const StoreLevelBracket bracket = *FindStoreLevelBracket(tables, store, 1, look_up.pressure);
     return InterpolateBetweenPressureLevels(store, bracket, look_up).match(1).offset.temperature;

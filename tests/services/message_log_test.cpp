@@ -4,16 +4,14 @@
 
 #include <vector>
 
+#include "support/message_codes.h"
+
 namespace plate {
 namespace {
 
 class MessageLogTest : public testing::Test {
  protected:
-  std::vector<Int> Codes() const {
-    std::vector<Int> codes;
-    for (const MessageEntry& entry : Row(table.entries).First(table.count)) codes.push_back(entry.code);
-    return codes;
-  }
+  std::vector<Int> Codes() const { return testing_support::CodesOf(table); }
 
   MessageTable table;
   ErrorWarningCounts counts;

@@ -38,6 +38,13 @@ TEST_F(UnitDispatchTest, WithoutAStorageUnitsAreFiles) {
   EXPECT_EQ(folder.Read("deck"), "ab\nabcdefgh\n");
 }
 
+TEST_F(UnitDispatchTest, DetachingReleasesTheStorage) {
+  Attach();
+  streams.DetachUnitStorage();
+  EXPECT_EQ(storage.use_count(), 1);
+  EXPECT_FALSE(DispatchCreateUnit(units, 7, "FNAME.QVI", 0));
+}
+
 TEST_F(UnitDispatchTest, RecordsWrittenToAStreamReadBack) {
   Attach();
   ASSERT_TRUE(DispatchCreateUnit(units, 7, "FNAME.QVI  ", 0));

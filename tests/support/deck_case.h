@@ -9,6 +9,7 @@
 #include "input/deck/deck_reader.h"
 #include "input/deck/import.h"
 #include "run/contexts/deck.h"
+#include "support/message_codes.h"
 
 namespace plate::testing_support {
 
@@ -39,11 +40,7 @@ struct DeckCase {
   double Value(Int line, Int item, Int stream = 0) const { return engine.input.At({line, item, stream}).value; }
   const StreamDataSetInput& Set(Int set) const { return engine.property_input.stream_sets(set); }
 
-  std::vector<Int> MessageCodes() const {
-    std::vector<Int> codes;
-    for (Int i = 1; i <= engine.messages.count; ++i) codes.push_back(engine.messages.entries(i).code);
-    return codes;
-  }
+  std::vector<Int> MessageCodes() const { return CodesOf(engine.messages); }
 
   std::unique_ptr<Engine> storage = std::make_unique<Engine>();
   Engine& engine = *storage;

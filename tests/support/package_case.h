@@ -11,6 +11,7 @@
 #include "data/engine.h"
 #include "proppkg/property_package.h"
 #include "run/contexts/package.h"
+#include "support/message_codes.h"
 
 namespace plate::testing_support {
 
@@ -122,12 +123,7 @@ class PackageCase : public ::testing::Test {
     return Run();
   }
 
-  std::vector<Int> Codes() const {
-    std::vector<Int> codes;
-    for (const MessageEntry& entry : Row(engine_->messages.entries).First(engine_->messages.count))
-      codes.push_back(entry.code);
-    return codes;
-  }
+  std::vector<Int> Codes() const { return CodesOf(engine_->messages); }
 
   /// The parameters of the first message with a code.
   MessageParameters Message(Int code) const {

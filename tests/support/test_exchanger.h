@@ -11,6 +11,7 @@
 #include "run/contexts/rating.h"
 #include "services/message_log.h"
 #include "streamprops/stream_state.h"
+#include "support/message_codes.h"
 #include "support/stream_tables.h"
 
 namespace plate::testing_support {
@@ -127,11 +128,7 @@ class TestExchanger {
   }
 
   /// The numbers of the recorded messages, in order.
-  std::vector<Int> Messages() const {
-    std::vector<Int> codes;
-    for (Int i = 1; i <= engine.messages.count; ++i) codes.push_back(engine.messages.entries(i).code);
-    return codes;
-  }
+  std::vector<Int> Messages() const { return CodesOf(engine.messages); }
 
   const std::unique_ptr<Engine> storage = std::make_unique<Engine>();
   Engine& engine = *storage;

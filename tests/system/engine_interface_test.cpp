@@ -176,6 +176,17 @@ TEST_F(EngineInterfaceTest, AnImportWritesOnlyTheMapsItIsGiven) {
   EXPECT_FALSE(Execute(engine).succeeded);
 }
 
+TEST_F(EngineInterfaceTest, TheCallsThatDoNothingLeaveTheCaseAlone) {
+  ASSERT_TRUE(TransferAndCheck());
+  engine.SetFileName("other");
+  engine.ShutdownFeature(1);
+  engine.Shutdown();
+  EXPECT_STREQ(engine.ZedoziInit(), "");
+  EXPECT_EQ(engine.GetResultValue("any"), 1.0);
+  EXPECT_EQ(engine.EngineFunction(1, nullptr), nullptr);
+  EXPECT_TRUE(Execute(engine).succeeded);
+}
+
 TEST_F(EngineInterfaceTest, TheErrorTextIsTheCallersToFree) {
   char* const text = engine.GetErrorMsg();
   EXPECT_STREQ(text, "");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/effectiveness.h"
 #include "support/host_case.h"
 #include "support/scratch_folder.h"
 
@@ -88,11 +89,6 @@ Exchanger CounterCurrent(int passes, double ntu = 2.0, double cold_flow = 20.0) 
           .hot_passes = 1.0 * passes,
           .cold_passes = 1.0 * passes,
           .cold_inlet_port = port};
-}
-
-double CounterCurrentEffectiveness(double ntu, double ratio) {
-  const double decay = std::exp(-ntu * (1.0 - ratio));
-  return (1.0 - decay) / (1.0 - ratio * decay);
 }
 
 void ExpectWithinTheBandOfTheory(double found, double theory) {

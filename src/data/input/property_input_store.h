@@ -16,8 +16,6 @@ inline constexpr Int kMaxInputComponents = 50;
 inline constexpr Int kMaxLines402 = 20;
 /// Rows of interaction parameters, shared by all component sets.
 inline constexpr Int kMaxLine441Rows = 10;
-/// Values in one row of an input record.
-inline constexpr Int kItemsPerInputRow = 6;
 
 /// How the property tables of a data set were written.
 enum class TableLayout : Int {
@@ -89,6 +87,11 @@ struct StreamDataSetInput {
   }
   double TableValue(Int line, Int point) const {
     return DataSetRows(FirstTableRow(line) + (point - 1) / kItemsPerInputRow, (point - 1) % kItemsPerInputRow + 1);
+  }
+
+  /// Whether line 305, which describes a non-Newtonian liquid, gives any of its three items.
+  bool HasLine305() const {
+    return IsValueGiven(Line305Items(1)) || IsValueGiven(Line305Items(2)) || IsValueGiven(Line305Items(3));
   }
 };
 

@@ -6,8 +6,6 @@
 
 namespace plate::property_line {
 
-inline constexpr Int kItemsPerLine = 6;
-
 // The header of a stream data set.
 inline constexpr Int kStreamHeader = 302;  ///< Stream, components, phase, data source, bank code, output code.
 inline constexpr Int kConditions = 303;    ///< Pressure, flow, molecular weight, temperature limits, VLE method.
@@ -71,7 +69,7 @@ constexpr Int ComponentOfFractionLine(Int line) { return (line - 401) % kMaxComp
 constexpr bool IsComponentItemLine(Int line) { return line == kComponentConstants || line == kComponentFractions; }
 
 /// The group of six, counted from 1, in which an item lies, and its place from 1 to 6 in that group.
-constexpr Int GroupOfItem(Int item) { return (item + kItemsPerLine - 1) / kItemsPerLine; }
-constexpr Int PlaceOfItem(Int item) { return item - kItemsPerLine * (GroupOfItem(item) - 1); }
+constexpr Int GroupOfItem(Int item) { return (item + kItemsPerInputRow - 1) / kItemsPerInputRow; }
+constexpr Int PlaceOfItem(Int item) { return item - kItemsPerInputRow * (GroupOfItem(item) - 1); }
 
 }  // namespace plate::property_line

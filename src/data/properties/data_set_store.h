@@ -48,13 +48,6 @@ struct BoundaryFlags {
   bool dew = false;
 };
 
-/// A characteristic point of a two-phase region, or its derivative with respect to ln P.
-struct LevelShapePoint {
-  double temperature = kNotGiven;  ///< K.
-  double enthalpy = kNotGiven;     ///< J/kg.
-  double quality = kNotGiven;      ///< Vapour mass fraction.
-};
-
 /// Fractions in one phase by (component, ordered point).
 using PhaseFractionRows = Array<double, kMaxCompositionComponents, kMaxCurvePoints>;
 
@@ -87,9 +80,9 @@ struct StoredDataSet {
   PerPhase<CurveRow> SetPhaseEnthalpies = Filled(kNotGiven);  ///< J/kg.
   PerPhase<PhaseFractionRows> SetPhaseCompositions = Filled(kNotGiven);
 
-  Array<LevelShapePoint, kMaxLevelShapePoints> LevelShapePoints;  ///< From the bubble point to the dew point.
-  Array<LevelShapePoint, kMaxLevelShapePoints> LevelShapeSlopes;  ///< Their derivatives with respect to ln P.
-  Int LevelShapePointCount = 0;                                   ///< 0, or 2 to 4.
+  Array<ThxPoint, kMaxLevelShapePoints> LevelShapePoints;  ///< From the bubble point to the dew point.
+  Array<ThxPoint, kMaxLevelShapePoints> LevelShapeSlopes;  ///< Their derivatives with respect to ln P.
+  Int LevelShapePointCount = 0;                            ///< 0, or 2 to 4.
 
   /// Whether any point belongs to the group.
   bool Has(PhaseGroup group) const { return PhaseGroupLast(group) > 0; }

@@ -58,6 +58,9 @@ struct PackageState {
   MessageStyle message_style = MessageStyle::kPrinted;  ///< Printed until the first property stage of the process.
   PropertyInputPath PropertyInputPathSelector = PropertyInputPath::kOld;
   FixedText<6> point_label;  ///< "BUBBLE" or "   DEW", as the last message about such points had it.
+
+  /// Whether messages go into the message table.
+  bool RecordsMessages() const { return message_style == MessageStyle::kRecorded; }
 };
 
 /// Name and version of the property package or of an interface linked to it.

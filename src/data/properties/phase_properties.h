@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/numeric.h"
+#include "data/properties/property_codes.h"
 
 namespace plate {
 
@@ -9,6 +10,12 @@ inline constexpr double kMolarGasConstant = 8314.3;
 
 inline constexpr double kLiquidQualityLimit = 1e-5;     ///< A stream of lower quality is all liquid.
 inline constexpr double kVapourQualityLimit = 0.99999;  ///< A stream of higher quality is all vapour.
+
+/// The phases present at a quality; the two limits themselves count as two-phase.
+constexpr PhaseState PhasesAtQuality(double quality) {
+  if (quality < kLiquidQualityLimit) return PhaseState::kLiquid;
+  return quality > kVapourQualityLimit ? PhaseState::kVapour : PhaseState::kTwoPhase;
+}
 
 /// Physical properties of one phase at one state.
 struct PhaseProperties {

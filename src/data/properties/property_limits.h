@@ -12,4 +12,7 @@ inline constexpr Int kMaxTablePoints = 24;      ///< Points of a phase property 
 inline constexpr Int kMaxCurvePoints = 26;      ///< Points of a T-h-x curve: a table's, a bubble and a dew point.
 inline constexpr Int kMaxComponentPoints = 12;  ///< Points of a component's saturation or ideal-gas table.
 
+/// Values in one row of a property input line.
+inline constexpr Int kItemsPerInputRow = 6;
+
 }  // namespace plate

@@ -29,12 +29,24 @@ struct BubbleAndDew {
   double dew = kNotGiven;
 };
 
+/// A point of a T-h-x curve; also the difference of two, or the derivative of one with respect to ln P.
+struct ThxPoint {
+  double temperature = kNotGiven;  ///< K.
+  double enthalpy = kNotGiven;     ///< J/kg.
+  double quality = kNotGiven;      ///< Vapour mass fraction.
+};
+
 /// A temperature-enthalpy-quality curve, coldest point first.
 struct ThxRows {
   CurveRow temperature = Filled(kNotGiven);  ///< K.
   CurveRow enthalpy = Filled(kNotGiven);     ///< J/kg.
   CurveRow quality = Filled(kNotGiven);      ///< Vapour mass fraction.
 };
+
+/// One point of a curve, counted from 1.
+inline ThxPoint PointOf(const ThxRows& curve, Int point) {
+  return {curve.temperature(point), curve.enthalpy(point), curve.quality(point)};
+}
 
 /// The rows of a curve in the order in which they are read and printed.
 inline constexpr CurveRow ThxRows::*kThxRowOrder[] = {&ThxRows::temperature, &ThxRows::enthalpy, &ThxRows::quality};

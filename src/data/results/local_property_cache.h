@@ -7,7 +7,7 @@
 namespace plate {
 
 /// The phases present at a point of a channel.
-enum class LocalPhaseCode : Int { kLiquid = 0, kVapour = 1, kTwoPhase = 2 };
+using LocalPhaseCode = PhaseState;
 
 /// The properties last evaluated for one stream, and the state that they belong to.
 struct CachedStreamProperties {

@@ -10,7 +10,7 @@ namespace plate {
 PhaseNumbers StreamReynoldsAndPrandtl(const PropertyPackageTables& tables, Int stream, const StatePoint& state,
                                       double mass_flux, double diameter) {
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
-  if (LocalPhaseOf(state.quality) == LocalPhaseCode::kLiquid) {
+  if (PhasesAtQuality(state.quality) == LocalPhaseCode::kLiquid) {
     const PowerLawParameters law = GetPowerLawParameters(tables, stream, state.pressure, state.temperature);
     if (std::abs(law.flow_index - 1.0) > kNewtonianTolerance) {
       const PowerLawNumbers apparent = PowerLawReynoldsAndPrandtl(mass_flux, diameter, law, phases.Liquid());

@@ -105,7 +105,7 @@ DutyZones SplitDutyIntoPhaseZones(const PropertyPackageTables& tables, Int strea
   }
 
   const auto both_ends_are = [&](LocalPhaseCode phase) {
-    return LocalPhaseOf(a.quality) == phase && LocalPhaseOf(b.quality) == phase;
+    return PhasesAtQuality(a.quality) == phase && PhasesAtQuality(b.quality) == phase;
   };
   if (both_ends_are(LocalPhaseCode::kLiquid)) {
     return {{1.0, 0.0, 0.0, 0.0, 0.0}, given.value_or(SaturationPressures{span.high.pressure, span.high.pressure})};

@@ -25,7 +25,7 @@ bool IsNear(double value, double cached, double tolerance) { return std::abs(val
 
 void RefreshBulkProperties(const PropertyPackageTables& tables, const ChannelPoint& point,
                            CachedStreamProperties& cached) {
-  const LocalPhaseCode phase = LocalPhaseOf(point.quality);
+  const LocalPhaseCode phase = PhasesAtQuality(point.quality);
   if (phase == cached.phase && IsNear(point.temperature, cached.bulk_temperature, kCacheTemperatureTolerance) &&
       IsNear(point.pressure, cached.pressure, kCachePressureTolerance)) {
     return;

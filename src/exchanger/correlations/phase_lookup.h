@@ -8,12 +8,6 @@
 
 namespace plate {
 
-/// The phases present at a quality; the two limits themselves count as two-phase.
-constexpr LocalPhaseCode LocalPhaseOf(double quality) {
-  if (quality < kLiquidQualityLimit) return LocalPhaseCode::kLiquid;
-  return quality > kVapourQualityLimit ? LocalPhaseCode::kVapour : LocalPhaseCode::kTwoPhase;
-}
-
 /// Whether there is enough liquid at a quality to count.
 constexpr bool HasLiquid(double quality) { return quality < kVapourQualityLimit; }
 
@@ -37,6 +31,9 @@ struct PhasesAt {
     return GetStreamProperties(tables, stream, InterpolationMode::kLinear, phase, temperature, pressure, wanted);
   }
 };
+
+/// Stands in HomogeneousDensity for the density of a phase that is too scarce to be looked up, kg/m3.
+inline constexpr double kAbsentPhaseDensity = 1.0;
 
 /// Density of two phases that move together, kg/m3.
 constexpr double HomogeneousDensity(double quality, double liquid_density, double vapour_density) {

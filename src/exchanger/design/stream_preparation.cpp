@@ -33,7 +33,6 @@ DesignPhaseClass ClassOf(double inlet_quality, double outlet_quality) {
 
 /// The density by which a port is sized; a phase of a thousandth of the flow or less is not looked up.
 double PortDensity(const PropertyPackageTables& tables, Int stream, const DesignEndState& state) {
-  constexpr double kAbsentPhaseDensity = 1.0;
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
   return HomogeneousDensity(state.quality,
                             state.quality < 0.999 ? phases.Liquid(kDensityOnly).density : kAbsentPhaseDensity,

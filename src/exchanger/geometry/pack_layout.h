@@ -10,6 +10,9 @@
 
 namespace plate {
 
+/// The plates of a pack that transfer no heat.
+inline constexpr Int kEndPlates = 2;
+
 /// Plates of one exchanger, the two end plates included.
 inline Int PlatesInPack(const CaseControl& control) {
   return control.TotalNumberChannels(1) + control.TotalNumberChannels(2) + 1;

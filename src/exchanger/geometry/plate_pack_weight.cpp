@@ -41,7 +41,6 @@ double PlatePackWeight(const CaseControl& control, const ExchangerGeometry& geom
 
   const Int type = designs.arPlateType(design);
   if (type < 1) return kNotGiven;
-  constexpr Int kEndPlates = 2;
   return WeightOfPlates(ThermalPlatesOfDesign(designs, design) + kEndPlates,
                         {designs.TypeHorizDist(type), designs.TypeVertDist(type), designs.TypePortDiam(type),
                          designs.DesignPlateThickness},

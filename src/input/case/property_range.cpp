@@ -37,8 +37,6 @@ struct PressureSpan {
   double ratio;  ///< Decides the number of levels.
 };
 
-double GivenOr(double value, double fallback) { return IsValueGiven(value) ? value : fallback; }
-
 /// Takes stream 1 as the hot stream. A simulation's outlet temperatures are only guesses.
 TemperatureRanges StartingRanges(const StreamData& streams, CalculationMode mode) {
   const StreamPair& inlet = streams.arInletTemperature;

@@ -9,10 +9,10 @@ constexpr Int kLine403 = 403;
 constexpr Int kRowOfLine403 = 21;
 constexpr Int kDiffusionParameterItem = 6;
 
-constexpr RangeLimits kCriticalTemperatureLimits = {5.0, 75.0, 750.0, 100000.0};
-constexpr RangeLimits kCriticalPressureLimits = {2e5, 1e6, 3e7, 1e9};
+constexpr Bands kCriticalTemperatureLimits = {5.0, 75.0, 750.0, 100000.0};
+constexpr Bands kCriticalPressureLimits = {2e5, 1e6, 3e7, 1e9};
 constexpr OldStyleCheck kTemperatureCheck = {true, Quantity::kTemperature, {1.0, 75.0, 1000.0, 2000.0}};
-constexpr RangeLimits kEnthalpyLimits = {-1e9, -1e7, 1e7, 1e9};
+constexpr Bands kEnthalpyLimits = {-1e9, -1e7, 1e7, 1e9};
 
 /// A component set whose values are being checked.
 struct ComponentUnderCheck {

@@ -18,7 +18,7 @@ constexpr double kWholeStream = 0.9999999;  // A phase of a larger mass fraction
 constexpr Int kHighestIdentifier = 40;
 constexpr Int kInheritedComponentItems = 10;
 
-constexpr RangeLimits kMolecularWeightLimits = {1.9, 1.9, 1000.0, 5000.0};
+constexpr Bands kMolecularWeightLimits = {1.9, 1.9, 1000.0, 5000.0};
 constexpr LabelledCheck kLiquidWeightCheck = {"Liquid Phase Molecular Weight", kLiquidMolecularWeight, kOptional,
                                               Quantity::kNone, kMolecularWeightLimits};
 constexpr LabelledCheck kVapourWeightCheck = {"Vapour Phase Molecular Weight", kVapourMolecularWeight, kOptional,
@@ -68,8 +68,8 @@ CheckResult CheckAtPoint(const SetUnderCheck& set, const OldStreamWorkRows& work
   return set.Check(check, point, work.PhaseData(set.input, check.line, point), target(point));
 }
 
-LabelledCheck SecondLiquidFractionCheck(RangeCheckKind kind, double expected_high) {
-  return {"2nd Liq.Phase Mass Fraction", kSecondLiquidFraction, kind, Quantity::kNone, {0.0, 0.0, expected_high, 1.0}};
+LabelledCheck SecondLiquidFractionCheck(RangeCheckKind kind, double warn_high) {
+  return {"2nd Liq.Phase Mass Fraction", kSecondLiquidFraction, kind, Quantity::kNone, {0.0, 0.0, warn_high, 1.0}};
 }
 
 void TakeWeightOfOnlyPhase(const SetUnderCheck& set, const QualitySpan& span) {
@@ -87,10 +87,10 @@ void CheckPhaseEnthalpiesAndWeights(const SetUnderCheck& set, const OldStreamWor
   };
   // A phase that is the whole stream is expected to have the stream's enthalpy.
   const auto enthalpy_check = [&](std::string_view label, Int line, bool whole_stream) {
-    RangeLimits limits = kSpecificEnthalpyLimits;
+    Bands limits = kSpecificEnthalpyLimits;
     if (whole_stream) {
-      limits.expected_low = set.tables.ThxTable.enthalpy(point) - 1.0;
-      limits.expected_high = set.tables.ThxTable.enthalpy(point) + 1.0;
+      limits.warn_low = set.tables.ThxTable.enthalpy(point) - 1.0;
+      limits.warn_high = set.tables.ThxTable.enthalpy(point) + 1.0;
     }
     return LabelledCheck{label, line, kOptional, Quantity::kSpecificEnthalpy, limits};
   };
@@ -180,8 +180,8 @@ void TakeConstantsFromNel40(const Nel40Package& nel40, PhaseComponent& component
 /// Checks a line 350. True when it gives both an identifier and a molecular weight.
 bool CheckPhaseComponent(const SetUnderCheck& set, Int position) {
   PhaseComponent& component = set.tables.SetComponentItems(position);
-  const auto check = [&](Int item, std::string_view label, RangeCheckKind kind, Quantity quantity,
-                         const RangeLimits& limits, double& target) {
+  const auto check = [&](Int item, std::string_view label, RangeCheckKind kind, Quantity quantity, const Bands& limits,
+                         double& target) {
     return set.Check({label, kComponentConstants, kind, quantity, limits}, item,
                      set.input.ComponentLines(position, item), target);
   };

@@ -10,11 +10,11 @@
 namespace plate {
 
 // Limits that the phases share with the stream, and the second liquid with the first.
-inline constexpr RangeLimits kSpecificEnthalpyLimits = {-1e9, -2e7, 2e7, 1e9};
-inline constexpr RangeLimits kLiquidSpecificHeatLimits = {0.1, 500.0, 30000.0, 1e5};
-inline constexpr RangeLimits kLiquidViscosityLimits = {1e-7, 1e-5, 1.0, 99999.0};
-inline constexpr RangeLimits kLiquidConductivityLimits = {1e-4, 0.02, 2.0, 200.0};
-inline constexpr RangeLimits kSurfaceTensionLimits = {0.0, 1e-4, 0.1, 10.0};
+inline constexpr Bands kSpecificEnthalpyLimits = {-1e9, -2e7, 2e7, 1e9};
+inline constexpr Bands kLiquidSpecificHeatLimits = {0.1, 500.0, 30000.0, 1e5};
+inline constexpr Bands kLiquidViscosityLimits = {1e-7, 1e-5, 1.0, 99999.0};
+inline constexpr Bands kLiquidConductivityLimits = {1e-4, 0.02, 2.0, 200.0};
+inline constexpr Bands kSurfaceTensionLimits = {0.0, 1e-4, 0.1, 10.0};
 
 /// What the accepted qualities of a set cover.
 struct QualitySpan {

@@ -18,11 +18,7 @@ using enum RangeCheckKind;
 constexpr Int kDiffusionLine = 306;
 constexpr double kGasConstant = 8314.8;  // J/(kmol K), as the densities of stored cases were made with.
 
-// The flow at which a power-law liquid is given its nominal viscosity.
-constexpr double kNominalMassFlux = 1000.0;  // kg/(m2 s).
-constexpr double kNominalDiameter = 0.01;    // m.
-
-constexpr RangeLimits kTemperatureLimits = {1.0, 20.0, 1500.0, 5000.0};
+constexpr Bands kTemperatureLimits = {1.0, 20.0, 1500.0, 5000.0};
 
 constexpr LabelledCheck kConsistencyCheck = {
     "non-Newtonian parameter A", kConsistency, kRequired, Quantity::kSurfaceTension, {0.0, 0.001, 1e5, 1e10}};
@@ -63,7 +59,7 @@ void CheckStreamTypeAndComponentCount(const SetUnderCheck& set) {
   set.CheckHeader({"Stream Type", kOptions, kOptional, Quantity::kNone, Between(0.0, 8.0)}, 4,
                   set.tables.StreamTypeCode);
   const PropertyPackageTables& tables = set.old.package.tables;
-  RangeLimits limits = Between(0.0, Real(kMaxComponents));
+  Bands limits = Between(0.0, Real(kMaxComponents));
   if (FollowsSetOfSameStream(tables, set.number)) {
     const double count_before = Real(tables.set(set.number - 1).PhaseComponentCount);
     limits = Between(count_before, count_before);
@@ -110,10 +106,7 @@ void DecideOnPowerLaw(const SetUnderCheck& set, const OldStreamWorkRows& work) {
 double NominalViscosity(const DataSetTables& set, Int point) {
   const LiquidRows& liquid = set.LiquidPropertyTable;
   const PowerLawParameters power_law = {set.PowerLawTable.consistency(point), set.PowerLawTable.flow_index(point)};
-  // At a flow index of 1 the liquid is Newtonian, and its consistency is its viscosity.
-  const PhaseProperties properties = {liquid.density(point), liquid.specific_heat(point), power_law.consistency,
-                                      liquid.conductivity(point)};
-  return PowerLawReynoldsAndPrandtl(kNominalMassFlux, kNominalDiameter, power_law, properties).viscosity;
+  return NominalViscosity(power_law, liquid, point);
 }
 
 /// Checks the points of a phase table, setting aside all but one of those whose properties are in error.

@@ -55,7 +55,7 @@ void CheckDataSource(const ComponentLine& line) {
   }
 }
 
-RangeLimits BankCodeLimits(const ComponentLine& line) {
+Bands BankCodeLimits(const ComponentLine& line) {
   switch (line.component().DataSourceCode) {
     case DataSource::kComponents:
       return Between(0.99, 40.1);
@@ -281,7 +281,7 @@ void EnterLine441(const OldInputContext& old, Int row, Int occurrence) {
   constexpr Int kPairs = 3;
   const Array<double, kItemsPerInputRow>& items = old.package.input.Line441Rows(row);
   const Int slot = old.package.input.ComponentTableRowOwner(row);
-  const auto check = [&](Int item, Int partner_item, const RangeLimits& limits) {
+  const auto check = [&](Int item, Int partner_item, const Bands& limits) {
     return CheckOldItem(old, UnitSystemCode::kInternal,
                         {.group = OldLineGroup::kInteraction, .point = occurrence, .position = item, .set = slot},
                         {.required = item <= 2 || IsValueGiven(items(partner_item)), .limits = limits}, items(item));

@@ -9,9 +9,9 @@
 namespace plate {
 
 /// Of a stream number, and of a component's number within its stream.
-inline constexpr RangeLimits kNumberLimits = Between(0.99, 20.1);
+inline constexpr Bands kNumberLimits = Between(0.99, 20.1);
 
-inline constexpr RangeLimits kPhaseLimits = Between(-0.1, 2.1);
+inline constexpr Bands kPhaseLimits = Between(-0.1, 2.1);
 
 /// Stores a checked phase. The check takes a zero for an omission, but here it means liquid.
 inline void StorePhase(const CheckedItem& checked, double given, PhaseState& phase) {

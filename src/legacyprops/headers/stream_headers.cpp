@@ -54,9 +54,9 @@ CheckedItem CheckHeaderItem(const SetUnderCheck& set, Int item, const OldStyleCh
 }
 
 /// Checks an optional item without a unit of line 303, 304 or 305.
-CheckedItem CheckLaterItem(const SetUnderCheck& set, Int line, Int item, const RangeLimits& limits) {
+CheckedItem CheckLaterItem(const SetUnderCheck& set, Int line, Int item, const Bands& limits) {
   const double value = line == kNonNewtonian ? set.input.Line305Items(item) : set.input.HeaderRow(line)(item);
-  const Int position = kItemsPerLine * (line - kConditions) + item;
+  const Int position = kItemsPerInputRow * (line - kConditions) + item;
   return CheckOldItem(set.old, UnitSystemCode::kInternal,
                       {.position = position, .set = set.number, .stream = set.stream_number}, Optional(limits), value);
 }
@@ -197,11 +197,11 @@ void CheckHeatLoadFlow(const SetUnderCheck& set, Int property_package) {
 void CheckLine305(const SetUnderCheck& set) {
   NonNewtonianInput& state = set.input.Line305Flag;
   if (state == NonNewtonianInput::kNone || state == NonNewtonianInput::kPowerLawLines) return;
-  const auto item_or = [&](Int item, const RangeLimits& limits, double preset) {
+  const auto item_or = [&](Int item, const Bands& limits, double preset) {
     const CheckedItem checked = CheckLaterItem(set, kNonNewtonian, item, limits);
     return checked.omitted() ? preset : checked.value;
   };
-  constexpr RangeLimits kExponentLimits = {0.1, 0.1, 2.0, 10.0};
+  constexpr Bands kExponentLimits = {0.1, 0.1, 2.0, 10.0};
   const double shear_rate = item_or(1, {1.0, 10.0, 10000.0, 100000.0}, kDefaultShearRate);
   const double first = item_or(2, kExponentLimits, 1.0);
   const double second = item_or(3, kExponentLimits, first);

@@ -125,19 +125,14 @@ void InterpolateQualities(ThxRows& curve, Int first) {
   }
 }
 
-PhaseState StateAt(double quality) {
-  if (quality < kLiquidQualityLimit) return PhaseState::kLiquid;
-  return quality > kVapourQualityLimit ? PhaseState::kVapour : PhaseState::kTwoPhase;
-}
-
 /// An inner point that has only just left a single phase may be meant as the bubble or the dew point.
 void SharpenPhaseBoundary(const MessageLog& log, DataSetTables& set, Int stream, Int point) {
   const CurveRow& quality = set.ThxTable.quality;
-  if (StateAt(quality(point)) != PhaseState::kTwoPhase) return;
+  if (PhasesAtQuality(quality(point)) != PhaseState::kTwoPhase) return;
   const CurveOfLevel level = {set.ThxTable, set.TwoPhaseRange.count, stream, set.DataSetPressure};
-  if (quality(point) < 0.001 && StateAt(quality(point - 1)) == PhaseState::kLiquid) {
+  if (quality(point) < 0.001 && PhasesAtQuality(quality(point - 1)) == PhaseState::kLiquid) {
     MoveOntoPhaseBoundary(level, point, PhaseBoundaryPoint::kBubble, log);
-  } else if (quality(point) > 0.999 && StateAt(quality(point + 1)) == PhaseState::kVapour) {
+  } else if (quality(point) > 0.999 && PhasesAtQuality(quality(point + 1)) == PhaseState::kVapour) {
     MoveOntoPhaseBoundary(level, point, PhaseBoundaryPoint::kDew, log);
   }
 }
@@ -159,10 +154,10 @@ void CompleteQualities(const MessageLog& log, DataSetTables& set, Int stream) {
 void FindPhaseBoundaries(DataSetTables& set) {
   const CurveRow& quality = set.ThxTable.quality;
   CurveRange& range = set.TwoPhaseRange;
-  bool single_phase = StateAt(quality(1)) != PhaseState::kTwoPhase;
+  bool single_phase = PhasesAtQuality(quality(1)) != PhaseState::kTwoPhase;
   for (Int point = 2; point <= range.count; ++point) {
-    const PhaseState state = StateAt(quality(point));
-    const PhaseState before = StateAt(quality(point - 1));
+    const PhaseState state = PhasesAtQuality(quality(point));
+    const PhaseState before = PhasesAtQuality(quality(point - 1));
     if (state == before) continue;
     single_phase = false;
     if (state != PhaseState::kTwoPhase) range.dew = point;
@@ -172,7 +167,7 @@ void FindPhaseBoundaries(DataSetTables& set) {
     if (quality(1) < 0.01) range.bubble = 1;
     if (quality(1) > 0.99) range.dew = 1;
   }
-  if (single_phase) set.PhaseIndicator = StateAt(quality(range.count));
+  if (single_phase) set.PhaseIndicator = PhasesAtQuality(quality(range.count));
 }
 
 void SpreadTemperatures(TableRow& temperature, Int count) {

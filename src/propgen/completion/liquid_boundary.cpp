@@ -15,10 +15,6 @@ Int LastPointHolding(const CurveRow& fraction, Int count) {
   return point;
 }
 
-ThxPoint PointOf(const ThxRows& curve, Int point) {
-  return {curve.temperature(point), curve.enthalpy(point), curve.quality(point)};
-}
-
 /// The slope of a row against the quality, over the interval that starts at a point.
 double SlopeAgainstQuality(const CurveRow& row, const CurveRow& quality, Int point) {
   return (row(point + 1) - row(point)) / (quality(point + 1) - quality(point) + kQualityGuard);

@@ -28,7 +28,7 @@ class WeightEstimator {
     const double ideal_weight = IdealGasWeight(range_.dew);
     if (stream_weight_ < 0.1) {
       const double given = phases_.VapourPhaseMolecularWeight(range_.dew);
-      stream_weight_ = IsValueGiven(given) ? given : ideal_weight;
+      stream_weight_ = GivenOr(given, ideal_weight);
     }
     compressibility_ = stream_weight_ / ideal_weight;
     if (!(compressibility_ >= 0.5 && compressibility_ <= 1.3 && stream_weight_ >= 1.9 &&

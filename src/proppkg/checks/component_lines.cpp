@@ -83,9 +83,9 @@ class ComponentLineCheck {
 
     TemperatureRange& limits = stored.StreamTemperatureLimits;
     limits = case_range_;
-    const auto limit = [&](Int item, double expected_high) {
+    const auto limit = [&](Int item, double warn_high) {
       return StreamItem(stream, kConditions, item,
-                        {RangeCheckKind::kPresetNonZero, Quantity::kTemperature, {1.0, 75.0, expected_high, 2000.0}});
+                        {RangeCheckKind::kPresetNonZero, Quantity::kTemperature, {1.0, 75.0, warn_high, 2000.0}});
     };
     const CheckedValue lower = limit(4, 1000.0);
     lower.StoreIn(limits.lower);

@@ -195,7 +195,7 @@ void CheckPropertyItemValues(const PackageContext& package, PackagePrintControl&
   const IndexRange points = CheckedPoints(set, line);
   RangeCheck point_check = check;
   for (Int point = points.first; point <= points.last; ++point) {
-    if (line == kSecondLiquidFraction) point_check.limits.permitted_high = 1.0 - set.SetThxRows.quality(point);
+    if (line == kSecondLiquidFraction) point_check.limits.error_high = 1.0 - set.SetThxRows.quality(point);
     const PropertyItem item = {place.stream, place.level, line, set.PointSourceColumn(point)};
     CheckInputValueRange(package, control, item, point_check, values(point)).StoreIn(destination(point));
   }

@@ -25,34 +25,33 @@ bool IsMissing(double value, bool zero_is_missing) {
   return value > 1e19 || (value > 1e-21 && value < 1e-19) || (zero_is_missing && std::abs(value) < 1e-19);
 }
 
-RangeFinding Unexpected(const RangeLimits& limits, bool above) {
-  return {RangeCheckCode::kUnexpected, above, limits.expected_low, limits.expected_high};
+RangeFinding Unexpected(const Bands& limits, bool above) {
+  return {RangeCheckCode::kUnexpected, above, limits.warn_low, limits.warn_high};
 }
 
-RangeFinding NotPermitted(const RangeLimits& limits, bool above) {
-  return {RangeCheckCode::kNotPermitted, above, limits.permitted_low, limits.permitted_high};
+RangeFinding NotPermitted(const Bands& limits, bool above) {
+  return {RangeCheckCode::kNotPermitted, above, limits.error_low, limits.error_high};
 }
 
-RangeFinding Classify(double value, const RangeLimits& limits) {
-  const double tolerance = kRelativeTolerance * (std::abs(limits.expected_low) + std::abs(limits.expected_high));
+RangeFinding Classify(double value, const Bands& limits) {
+  const double tolerance = kRelativeTolerance * (std::abs(limits.warn_low) + std::abs(limits.warn_high));
   // A small positive limit must not be undercut down to zero.
-  const double low_tolerance =
-      limits.permitted_low > 1e-10 ? std::min(0.5 * limits.permitted_low, tolerance) : tolerance;
-  if (value > limits.permitted_high + tolerance) return NotPermitted(limits, true);
-  if (value > limits.expected_high + tolerance) return Unexpected(limits, true);
-  if (value >= limits.expected_low - low_tolerance) return {};
-  if (value >= limits.permitted_low - low_tolerance) return Unexpected(limits, false);
+  const double low_tolerance = limits.error_low > 1e-10 ? std::min(0.5 * limits.error_low, tolerance) : tolerance;
+  if (value > limits.error_high + tolerance) return NotPermitted(limits, true);
+  if (value > limits.warn_high + tolerance) return Unexpected(limits, true);
+  if (value >= limits.warn_low - low_tolerance) return {};
+  if (value >= limits.error_low - low_tolerance) return Unexpected(limits, false);
   return NotPermitted(limits, false);
 }
 
 RangeFinding ClassifyOldStyle(double value, const OldStyleCheck& check) {
-  const RangeLimits& limits = check.limits;
-  const bool above = value > limits.permitted_high;
-  if (!check.required && (above || value < limits.permitted_low)) return {RangeCheckCode::kTreatedAsOmitted, above};
+  const Bands& limits = check.limits;
+  const bool above = value > limits.error_high;
+  if (!check.required && (above || value < limits.error_low)) return {RangeCheckCode::kTreatedAsOmitted, above};
   if (above) return NotPermitted(limits, true);
-  if (value > limits.expected_high) return Unexpected(limits, true);
-  if (value > limits.expected_low) return {};
-  if (value > limits.permitted_low) return Unexpected(limits, false);
+  if (value > limits.warn_high) return Unexpected(limits, true);
+  if (value > limits.warn_low) return {};
+  if (value > limits.error_low) return Unexpected(limits, false);
   return NotPermitted(limits, false);
 }
 
@@ -69,8 +68,6 @@ CheckResult ResultOf(RangeCheckCode code) {
   }
 }
 
-bool Records(const PackageContext& package) { return package.state.message_style == MessageStyle::kRecorded; }
-
 /// Counts a finding and, while messages are recorded and the table has room, enters it there.
 CheckResult CountFinding(const PackageContext& package, const PropertyItem& item, Quantity quantity, double value,
                          const RangeFinding& finding) {
@@ -78,7 +75,7 @@ CheckResult CountFinding(const PackageContext& package, const PropertyItem& item
   ErrorWarningCounts& counts = package.log.counts;
   if (finding.code > RangeCheckCode::kAccepted) {
     const bool error = result == CheckResult::kError;
-    if (Records(package) && package.log.table.count < MessageTable::kCapacity) {
+    if (package.state.RecordsMessages() && package.log.table.count < MessageTable::kCapacity) {
       const Int label_slot = package.label_slots(item.line) + PlaceOfItem(item.item) - 1;
       package.log.Record(error ? MessageKind::kError : MessageKind::kWarning, Code(finding.code),
                          {{item.line, item.item, item.stream, label_slot},
@@ -106,7 +103,7 @@ OldStyleReference HeaderReference(const OldStyleItem& item) {
 
 OldStyleReference TableReference(const OldStyleItem& item) {
   constexpr Array<Int, 6> kTabularLines = {410, 420, 430, 310, 320, 330};
-  const bool continued = item.group == OldLineGroup::kComponentLiquid && item.position > property_line::kItemsPerLine;
+  const bool continued = item.group == OldLineGroup::kComponentLiquid && item.position > kItemsPerInputRow;
   OldStyleReference reference = {
       .line = kTabularLines(Code(continued ? OldLineGroup::kComponentSaturation : item.group)),
       .item = PlaceOfItem(item.position),
@@ -142,7 +139,7 @@ CheckedValue CheckInputValueRange(const PackageContext& package, PackagePrintCon
   }
 
   checked.result = CountFinding(package, item, check.quantity, checked.value, finding);
-  if (finding.code != RangeCheckCode::kAccepted && !Records(package)) {
+  if (finding.code != RangeCheckCode::kAccepted && !package.state.RecordsMessages()) {
     PrintRangeFinding(package.Printer(control), item, check.quantity, value, finding);
   }
   return checked;
@@ -164,7 +161,7 @@ CheckResult CheckInputValueRangeOldStyle(const PackageContext& package, PackageP
   const CheckResult result =
       CountFinding(package, {.stream = item.stream, .line = reference.line, .item = reference.item}, check.quantity,
                    converted, finding);
-  if (finding.code != RangeCheckCode::kAccepted && !Records(package)) {
+  if (finding.code != RangeCheckCode::kAccepted && !package.state.RecordsMessages()) {
     PrintOldStyleFinding(package.Printer(control), reference, given, finding);
   }
   return result;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/numeric.h"
+#include "data/bands.h"
 #include "data/message_table.h"
 #include "data/properties/package_control.h"
 #include "data/quantity.h"
@@ -24,22 +25,11 @@ enum class RangeCheckKind : Int {
   kRequiredNonZero = 4,
 };
 
-/// A value outside the expected range draws a warning, one outside the permitted range an error. SI units.
-struct RangeLimits {
-  double permitted_low = 0.0;
-  double expected_low = 0.0;
-  double expected_high = 0.0;
-  double permitted_high = 0.0;
-};
-
-/// Limits for which all that is permitted is also expected.
-constexpr RangeLimits Between(double low, double high) { return {low, low, high, high}; }
-
 /// How a value is checked.
 struct RangeCheck {
   RangeCheckKind kind = RangeCheckKind::kRequired;
   Quantity quantity = Quantity::kNone;
-  RangeLimits limits;
+  Bands limits;
 };
 
 /// Where a value stands in the property input.
@@ -107,7 +97,7 @@ struct OldStyleItem {
 struct OldStyleCheck {
   bool required = true;  ///< An optional value that is not permitted is treated as if omitted.
   Quantity quantity = Quantity::kNone;
-  RangeLimits limits;
+  Bands limits;
 };
 
 /// The same test without tolerances and with the old messages. The value is converted in place, or becomes not given.

@@ -19,11 +19,6 @@ constexpr Int kFindingLines = 5;
 constexpr Int kOldStyleFindingLines = 9;
 constexpr Int kFirstComponentLine = 400;
 
-/// Values from the host are shown in the SI report units.
-UnitSystemCode ShownSystem(UnitSystemCode system) {
-  return system == UnitSystemCode::kInternal ? UnitSystemCode::kSi : system;
-}
-
 bool BlankColumns(std::string_view text, Int first, Int last) { return Trim(Columns(text, first, last)).empty(); }
 
 Int DecimalExponent(double value) { return std::abs(value) <= 1e-20 ? 1 : TruncateToInt(std::log10(std::abs(value))); }
@@ -103,7 +98,7 @@ std::string FindingText(const PropertyItem& item, UnitSystemCode given_system, Q
                         label);
   }
 
-  const UnitSystemCode system = ShownSystem(given_system);
+  const UnitSystemCode system = PrintableSystem(given_system);
   const auto shown = [&](double value) { return FromInternalUnits(quantity, system, value); };
   const bool warning = finding.code == RangeCheckCode::kUnexpected;
   return FormatRecord(

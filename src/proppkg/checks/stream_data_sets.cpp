@@ -19,10 +19,6 @@ namespace {
 
 using namespace property_line;
 
-// The flow for which a power-law liquid is given a viscosity.
-constexpr double kNominalMassFlux = 1000.0;  // kg/(m2 s).
-constexpr double kNominalDiameter = 0.01;    // m.
-
 constexpr double kToleratedTemperatureFall = 0.001;  // K from one point of a curve to the next.
 constexpr double kLeastEnthalpyRise = 1.0;           // J/kg, likewise.
 
@@ -130,11 +126,7 @@ class DataSetCheck {
     LiquidRows& liquid = set_.SetLiquidRows;
     for (Int point = set_.PhaseGroupFirst.liquid; point <= set_.PhaseGroupLast.liquid; ++point) {
       const PowerLawParameters law = {set_.SetPowerLawRows.consistency(point), set_.SetPowerLawRows.flow_index(point)};
-      // Where the liquid is Newtonian, its consistency is its viscosity.
-      const PhaseProperties properties = {liquid.density(point), liquid.specific_heat(point), law.consistency,
-                                          liquid.conductivity(point)};
-      liquid.viscosity(point) =
-          PowerLawReynoldsAndPrandtl(kNominalMassFlux, kNominalDiameter, law, properties).viscosity;
+      liquid.viscosity(point) = NominalViscosity(law, liquid, point);
     }
   }
 

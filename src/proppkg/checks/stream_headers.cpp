@@ -23,7 +23,7 @@ constexpr double kLeastLevelSpacing = 1e-4;  // Relative difference of the press
 
 void CopyBackHostSet(const HostPropertySet& host, StreamDataSetInput& input) {
   for (Int line = kStreamHeader; line <= kNonNewtonian; ++line) {
-    for (Int item = 1; item <= kItemsPerLine; ++item) input.PointRow(line)(item) = host.LineItem(line, item);
+    for (Int item = 1; item <= kItemsPerInputRow; ++item) input.PointRow(line)(item) = host.LineItem(line, item);
   }
   if (!IsValueGiven(host.Header(HostHeaderItem::kStream))) return;
   for (const HostColumnLine& entry : kHostColumnLines) input.PointRow(entry.line) = host.Column(entry.column);
@@ -176,7 +176,7 @@ class StreamCheck {
                                 first_input().PointRow(line)(item));
   }
 
-  CheckedValue OptionalCode(Int line, Int item, const RangeLimits& limits) {
+  CheckedValue OptionalCode(Int line, Int item, const Bands& limits) {
     return Header(line, item, {kOptional, Quantity::kNone, limits});
   }
 
@@ -185,8 +185,8 @@ class StreamCheck {
     if (item == ComponentItem::kDipoleMoment && RoundToInt(value) == kHostIntegerNotGiven) value = kNotGiven;
     const Int line = item < ComponentItem::kFraction ? kComponentConstants : kComponentFractions;
     return CheckInputValueRange(package_, control_,
-                                {number_, 0, line, (component - 1) * kItemsPerLine + PlaceOfItem(Code(item))}, check,
-                                value);
+                                {number_, 0, line, (component - 1) * kItemsPerInputRow + PlaceOfItem(Code(item))},
+                                check, value);
   }
 
   void CheckSourceAndPhase() {
@@ -227,7 +227,7 @@ class StreamCheck {
   }
 
   void CheckComponentItems(Int component, Row<double> items) {
-    const auto check = [&](ComponentItem item, Quantity quantity, const RangeLimits& limits) {
+    const auto check = [&](ComponentItem item, Quantity quantity, const Bands& limits) {
       Component(component, item, {kOptional, quantity, limits}).StoreIn(items(Code(item)));
     };
     const double weight = stream_.ComponentMolecularWeight(component);

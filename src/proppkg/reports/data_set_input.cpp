@@ -11,11 +11,6 @@ constexpr std::string_view PpdsVleMethodNames[] = {"NOT SPECIFIED", "       R.K.
                                                    "       UNIFAC", "PENG ROBINSON", "  R.K.S.(API)",
                                                    "       L.K.P.", "      UNIQUAC", " UNIFAC (LLE)"};
 
-bool HasLine305(const ReportedSet& set) {
-  const Row<const double> items = Row(set.input.Line305Items).First(3);
-  return std::any_of(items.begin(), items.end(), IsValueGiven);
-}
-
 bool HasLine304(const DataSetTables& set) {
   return IsGenerated(set.DataSourceCode) || set.PressureDependenceCode != PressureDependence::kIgnored;
 }
@@ -147,12 +142,13 @@ void WriteLine304(const ReportPass& pass, const DataSetTables& set) {
 }
 
 void WriteInputLines(const ReportPass& pass, const ReportedSet& set) {
-  pass.AskForRoom(16 + (HasLine304(set.tables) ? 4 : 0) + (HasLine305(set) ? 3 : 0) + (IsSingleBankFluid(set) ? 1 : 0));
+  pass.AskForRoom(16 + (HasLine304(set.tables) ? 4 : 0) + (set.input.HasLine305() ? 3 : 0) +
+                  (IsSingleBankFluid(set) ? 1 : 0));
   WriteHeading(pass, set);
   WriteLine302(pass, set);
   WriteLine303(pass, set);
   if (HasLine304(set.tables)) WriteLine304(pass, set.tables);
-  if (HasLine305(set)) WriteLine305(pass, set);
+  if (set.input.HasLine305()) WriteLine305(pass, set);
 }
 
 void WriteAllTables(const ReportPass& pass, const DataSetTables& set) {
@@ -174,7 +170,7 @@ void WriteGeneratedSetInput(const ReportPass& pass, const ReportedSet& set) {
 void ExportDataSet(const ReportPass& pass, const ReportedSet& set) {
   pass.WriteExportHeader(301, 'S', set.tables.DataBankCode, set.input.DataSetTitle);
   pass.Write("/,' 303 ',F10.3", pass.units.Pressure(set.tables.DataSetPressure));
-  if (HasLine305(set)) WriteLine305(pass, set);
+  if (set.input.HasLine305()) WriteLine305(pass, set);
   WriteAllTables(pass, set.tables);
 }
 

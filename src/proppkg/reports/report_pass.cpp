@@ -9,9 +9,7 @@ constexpr std::string_view UnitSystemLetters = "SBM4*6";
 
 }  // namespace
 
-ReportUnitSelection::ReportUnitSelection(UnitSystemCode system)
-    : system_(system >= UnitSystemCode::kSi && system <= UnitSystemCode::kMetricAbsolute ? system
-                                                                                         : UnitSystemCode::kSi) {}
+ReportUnitSelection::ReportUnitSelection(UnitSystemCode system) : system_(PrintableSystem(system)) {}
 
 double ReportUnitSelection::operator()(Quantity quantity, double value) const {
   return FromInternalUnits(quantity, system_, value);
@@ -22,11 +20,6 @@ std::string_view ReportUnitSelection::Choose(std::string_view si, std::string_vi
   const UnitSystemCode family = FoldUnitSystem(system_);
   if (family == UnitSystemCode::kBritish) return british;
   return family == UnitSystemCode::kMetric ? metric : si;
-}
-
-char ReportUnitSelection::temperature_letter() const {
-  if (absolute()) return 'K';
-  return system_ == UnitSystemCode::kBritish ? 'F' : 'C';
 }
 
 char ReportUnitSelection::system_letter() const { return UnitSystemLetters[Code(system_) - 1]; }

@@ -30,7 +30,7 @@ class ReportUnitSelection {
 
   bool absolute() const { return IsAbsolute(system_); }
   /// C, F or, for every absolute scale, K.
-  char temperature_letter() const;
+  char temperature_letter() const { return TemperatureLetter(system_); }
   /// The units letter of a line 301 or 401.
   char system_letter() const;
 

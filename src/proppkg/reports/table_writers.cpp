@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "streamprops/phases/property_table.h"
 #include "streamprops/stream_properties.h"
 
 namespace plate {
@@ -28,11 +29,6 @@ void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, 
     }
     pass.Write("I4,A,A", line, " ABC"[done / kItemsPerInputRow], FixedText<60>(fields));
   }
-}
-
-PhaseProperties LiquidAt(const LiquidRows& rows, Int point) {
-  return {rows.density(point), rows.specific_heat(point), rows.viscosity(point), rows.conductivity(point),
-          rows.surface_tension(point)};
 }
 
 std::string LiquidLine(const ReportPass& pass, FixedText<7> prefix, double temperature, const PhaseProperties& liquid) {
@@ -81,7 +77,8 @@ void WriteSecondLiquid(const ReportPass& pass, const DataSetTables& set) {
   const FixedText<7> prefix = pass.exporting() ? FixedText<7>() : pass.Prefix(310);
   pass.Write("'  **2nd Liquid Phase',54X,'Mass Fract.'");
   for (Int point = 1; point <= set.SecondLiquidPointCount; ++point) {
-    const FixedText<kLiquidLineWidth> line(LiquidLine(pass, prefix, rows.temperature(point), LiquidAt(rows, point)));
+    const FixedText<kLiquidLineWidth> line(
+        LiquidLine(pass, prefix, rows.temperature(point), LiquidAtPoint(rows, point)));
     pass.Write("A,F12.4", line, set.SecondLiquidMassFraction(point));
   }
   pass.WriteLine("  **Effective Liquid Phase");
@@ -243,7 +240,7 @@ void WriteLiquidTable(const ReportPass& pass, const DataSetTables& set) {
   if (!pass.tabular()) return WriteLiquidRows(pass, rows, count);
 
   for (Int point = 1; point <= count; ++point) {
-    pass.WriteLine(LiquidLine(pass, pass.Prefix(310), rows.temperature(point), LiquidAt(rows, point)));
+    pass.WriteLine(LiquidLine(pass, pass.Prefix(310), rows.temperature(point), LiquidAtPoint(rows, point)));
   }
   if (set.SecondLiquidFlag) WriteSecondLiquid(pass, set);
 }

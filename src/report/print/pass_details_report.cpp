@@ -3,11 +3,11 @@
 #include "report/print/print_sections.h"
 #include "report/print/printer.h"
 #include "report/print/report_units.h"
+#include "services/page_heading.h"
 
 namespace plate {
 namespace {
 
-constexpr Int kPageHeadingLines = 3;
 constexpr Int kFirstSectionLines = 13;  // Besides its rows: rule, heading and Reynolds numbers.
 constexpr Int kLaterSectionLines = 6;
 constexpr Int kHeadingLines = 6;

@@ -6,10 +6,6 @@
 namespace plate {
 namespace {
 
-UnitSystemCode PrintableSystem(UnitSystemCode code) {
-  return code >= UnitSystemCode::kSi && code <= UnitSystemCode::kMetricAbsolute ? code : UnitSystemCode::kSi;
-}
-
 // The Metric label reads "deg K", so it serves the absolute scales, and Metric reports borrow the SI label.
 UnitSystemCode TemperatureSystem(UnitSystemCode code, AbsoluteBritishScale scale) {
   const bool fahrenheit = code == UnitSystemCode::kBritish ||

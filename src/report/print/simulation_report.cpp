@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/plate_pack_weight.h"
 #include "report/exchanger_ends.h"
 #include "report/print/plate_material_name.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double kLeastPrintedResistance = 1e-7;  // m2 K/W
 constexpr double kLeastFoulingMargin = 0.001;     // percent
 constexpr double kCleanConductance = 1e7;         // W/m2 K; from here on the fouling layers count as absent.
-
-constexpr bool IsAtTop(Int port_point) { return port_point <= 2; }
 
 /// One copy of the report of a check or a simulation.
 class SimulationReport {
@@ -133,7 +132,7 @@ class SimulationReport {
       return out_.Write("5X,'STREAM',I2,' IS IN MULTI-PASS ( ',I2,' ) FLOW'", stream, control.NumberOfPasses(stream));
     }
     out_.Write("5X,'STREAM',I2,' IS IN SINGLE PASS ',A", stream,
-               IsAtTop(control.InletPortPoint(stream)) ? "DOWN-FLOW" : "UP-FLOW");
+               EndOfPort(control.InletPortPoint(stream)) == kTopEnd ? "DOWN-FLOW" : "UP-FLOW");
     if (section_count_ > 1 && section_count_ == control.NumberOfPasses(OtherStream(stream))) {
       out_.Write("5X,'TO MATCH THE OTHER STREAM,  STREAM ',I2,'  IS SPLIT INTO',I2,' PARALLEL PASSES'", stream,
                  section_count_);
@@ -178,7 +177,7 @@ class SimulationReport {
       const auto& ports =
           end == ExchangerEnd::kInlet ? report_.control.InletPortPoint : report_.control.OutletPortPoint;
       for (Int stream = 1; stream <= kStreamCount; ++stream) {
-        if (IsAtTop(ports(stream)) != (plate_end == kTopEnd)) continue;
+        if (EndOfPort(ports(stream)) != plate_end) continue;
         const StatePoint state = EndStateOf(report_.streams, stream, end);
         out_.Write(RuntimeLayout{stream == 1 ? "A17,2X,F8.3,10X,F8.1,10X,F6.3" : "A17,10X,F8.3,10X,F8.1,8X,F6.3"},
                    EndLabel(end), DropTo(stream, state.pressure), units_.Temperature(state.temperature), state.quality);

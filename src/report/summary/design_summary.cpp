@@ -2,6 +2,7 @@
 
 #include "exchanger/correlations/port_losses.h"
 #include "exchanger/design/trial_rating.h"
+#include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/plate_geometry.h"
 #include "exchanger/rating/rating.h"
 #include "report/summary/stream_ends.h"
@@ -39,7 +40,6 @@ void LoadArrangement(const DesignResults& designs, Int design, CaseControl& cont
 }
 
 void SetSize(const SummaryContext& summary, Int design) {
-  constexpr Int kEndPlates = 2;
   OverallResults& overall = summary.overall;
   const Int thermal_plates = ThermalPlatesOfDesign(summary.designs, design);
   overall.ExchangerNumber = summary.designs.arNumberExchangers(design);

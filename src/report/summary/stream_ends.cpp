@@ -92,7 +92,6 @@ struct StreamEnd {
 };
 
 double DensityAt(const PropertyPackageTables& tables, Int stream, const StatePoint& state) {
-  constexpr double kAbsentPhaseDensity = 1.0;
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
   return HomogeneousDensity(state.quality,
                             HasLiquid(state.quality) ? phases.Liquid(kDensityOnly).density : kAbsentPhaseDensity,

@@ -16,6 +16,7 @@
 #include "propgen/completion/thx_completion.h"
 #include "streamprops/stream_state.h"
 #include "streamprops/stream_state_record.h"
+#include "support/message_codes.h"
 #include "support/stream_tables.h"
 
 namespace plate {
@@ -49,11 +50,7 @@ class DataSetCompletionTest : public testing::Test {
     }
   }
 
-  std::vector<Int> Codes() const {
-    std::vector<Int> codes;
-    for (Int i = 1; i <= engine->messages.count; ++i) codes.push_back(engine->messages.entries(i).code);
-    return codes;
-  }
+  std::vector<Int> Codes() const { return testing_support::CodesOf(engine->messages); }
 
   /// A level of water as it is loaded, without what the completion is to find.
   DataSetTables& LoadWater(const SaturatedWater& water) {

@@ -7,20 +7,19 @@
 namespace plate {
 namespace {
 
-constexpr double StoredState::*kStateMembers[] = {&StoredState::temperature, &StoredState::enthalpy,
-                                                  &StoredState::quality};
+constexpr double ThxPoint::*kStateMembers[] = {&ThxPoint::temperature, &ThxPoint::enthalpy, &ThxPoint::quality};
 constexpr double kLeastFadeLength = 10.0;
 constexpr double kLeastEnthalpyFadeLength = 10000.0;
 constexpr double kLowestBubbleTemperature = 0.1;
 
 /// weight_a a + weight_b b.
-StoredState Combine(double weight_a, const StoredState& a, double weight_b, const StoredState& b) {
-  StoredState sum;
+ThxPoint Combine(double weight_a, const ThxPoint& a, double weight_b, const ThxPoint& b) {
+  ThxPoint sum;
   for (const auto member : kStateMembers) sum.*member = weight_a * a.*member + weight_b * b.*member;
   return sum;
 }
 
-StoredState Difference(const StoredState& a, const StoredState& b) { return Combine(1.0, a, -1.0, b); }
+ThxPoint Difference(const ThxPoint& a, const ThxPoint& b) { return Combine(1.0, a, -1.0, b); }
 
 LevelPair LevelsAround(const DataSetStore& store, IndexRange sets, double pressure) {
   const double first = store.set(sets.first).SetPressure;
@@ -33,7 +32,7 @@ LevelPair LevelsAround(const DataSetStore& store, IndexRange sets, double pressu
   return {lower, lower + 1};
 }
 
-using Shape = Array<StoredState, kMaxLevelShapePoints>;
+using Shape = Array<ThxPoint, kMaxLevelShapePoints>;
 
 /// The characteristic points of the two-phase region as they move with ln P.
 class MovingRegion {
@@ -66,7 +65,7 @@ class MovingRegion {
   }
 
   /// What leads from the shifted region back onto the level; it fades out away from the region.
-  StoredState OffsetAt(const StoredDataSet& level, const Shape& shifted) const {
+  ThxPoint OffsetAt(const StoredDataSet& level, const Shape& shifted) const {
     const auto given = MemberFor(look_up_.given);
     const double value = look_up_.state.*given;
     const auto back = [&](Int k) { return Difference(level.LevelShapePoints(k), shifted(k)); };
@@ -84,7 +83,7 @@ class MovingRegion {
  private:
   bool HasTwoPressures() const { return lower_.SetPressure != upper_.SetPressure; }
 
-  void MergeCrossedEnds(StoredState& bubble, StoredState& dew) const {
+  void MergeCrossedEnds(ThxPoint& bubble, ThxPoint& dew) const {
     const auto given = MemberFor(look_up_.given);
     if (!(dew.*given < bubble.*given)) return;
     bubble.temperature = dew.temperature = (bubble.temperature + dew.temperature) / 2.0;
@@ -94,7 +93,7 @@ class MovingRegion {
   /// A single level has no slopes for its inner points, so they keep their places between the ends.
   void KeepInnerPlaces(const Shape& own, Shape& shifted) const {
     for (Int k = 2; k < count_; ++k) {
-      for (const auto member : {&StoredState::temperature, &StoredState::enthalpy}) {
+      for (const auto member : {&ThxPoint::temperature, &ThxPoint::enthalpy}) {
         const double span = own(count_).*member - own(1).*member;
         const double share = span == 0.0 ? 0.0 : (own(k).*member - own(1).*member) / span;
         shifted(k).*member = Blend(shifted(1).*member, shifted(count_).*member, share);
@@ -159,8 +158,8 @@ void MatchGivenValue(const MovingRegion& region, const StoredLookUp& look_up, Le
 
 }  // namespace
 
-double StoredState::*MemberFor(StoredQuantity quantity) {
-  return Row<double StoredState::*const>(kStateMembers)(Code(quantity));
+double ThxPoint::*MemberFor(StoredQuantity quantity) {
+  return Row<double ThxPoint::*const>(kStateMembers)(Code(quantity));
 }
 
 const CurveRow& RowFor(const StoredDataSet& set, StoredQuantity quantity) {

@@ -12,9 +12,6 @@
 
 namespace plate {
 
-/// Temperature, specific enthalpy and quality, or their differences or derivatives.
-using StoredState = LevelShapePoint;
-
 /// What fixes a state besides its pressure.
 enum class StoredQuantity : Int { kTemperature = 1, kEnthalpy = 2, kQuality = 3, kBubblePoint = 4, kDewPoint = 5 };
 
@@ -22,7 +19,7 @@ enum class StoredQuantity : Int { kTemperature = 1, kEnthalpy = 2, kQuality = 3,
 constexpr bool IsPhaseBoundary(StoredQuantity given) { return given >= StoredQuantity::kBubblePoint; }
 
 /// The member of a state that holds the temperature, the enthalpy or the quality.
-double StoredState::*MemberFor(StoredQuantity quantity);
+double ThxPoint::*MemberFor(StoredQuantity quantity);
 
 /// A set's row of the temperature, the enthalpy or the quality.
 const CurveRow& RowFor(const StoredDataSet& set, StoredQuantity quantity);
@@ -33,7 +30,7 @@ struct StoredLookUp {
   InterpolationMode mode = InterpolationMode::kLinear;
   StoredQuantity given = StoredQuantity::kTemperature;
   double pressure = 0.0;  ///< Pa; about 0 for the first level as it stands, negative to interpolate in any case.
-  StoredState state{};    ///< Holds the given quantity.
+  ThxPoint state{};       ///< Holds the given quantity.
 };
 
 /// The levels that serve a pressure.
@@ -51,15 +48,15 @@ std::optional<StoreLevelBracket> FindStoreLevelBracket(const PropertyPackageTabl
 /// The place of a state in one level's own rows.
 struct LevelMatch {
   const StoredDataSet* set = nullptr;
-  double weight = 1.0;                ///< The level's share in the blend.
-  StoredState offset{0.0, 0.0, 0.0};  ///< Added to the given quantity, it finds the matching point.
-  IndexRange range;                   ///< The points that cover the phase region of the state.
+  double weight = 1.0;             ///< The level's share in the blend.
+  ThxPoint offset{0.0, 0.0, 0.0};  ///< Added to the given quantity, it finds the matching point.
+  IndexRange range;                ///< The points that cover the phase region of the state.
 };
 
 /// A state between one or two levels.
 struct LevelInterpolation {
-  StoredState bubble{0.0, 0.0, 0.0};  ///< At the pressure; zero without a two-phase region.
-  StoredState dew{0.0, 0.0, 0.0};     ///< Likewise.
+  ThxPoint bubble{0.0, 0.0, 0.0};  ///< At the pressure; zero without a two-phase region.
+  ThxPoint dew{0.0, 0.0, 0.0};     ///< Likewise.
   Array<LevelMatch, 2> match;
   Int level_count = 1;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kLeastFractionSum = 1e-10;
 
 /// How far outside the two-phase region a state still counts as inside: K, J/kg and quality.
-constexpr StoredState kRegionTolerance{0.01, 1.0, 1e-4};
+constexpr ThxPoint kRegionTolerance{0.01, 1.0, 1e-4};
 
 /// A look-up together with its place in the stream's levels.
 struct PlacedLookUp {

@@ -34,8 +34,8 @@ std::optional<StoredPhases> GetTablePhaseCompositions(const PropertyPackageTable
 
 /// A complete state with its derivatives by the given quantity.
 struct StoredThx {
-  StoredState state;
-  StoredState derivatives{1.0, 1.0, 1.0};
+  ThxPoint state;
+  ThxPoint derivatives{1.0, 1.0, 1.0};
 };
 
 /// Completes the temperature, enthalpy and quality of the look-up's state.

@@ -12,6 +12,9 @@ namespace plate {
 /// Values on every value line of the interface file.
 inline constexpr Int kValuesPerLine = 6;
 
+/// The count of values with which a block of this many value lines begins.
+constexpr Int ValuesOnLines(Int lines) { return kValuesPerLine * lines; }
+
 /// The version of the interface file's format, which its control blocks state.
 inline constexpr Int InterfaceFormatVersion = 31;
 

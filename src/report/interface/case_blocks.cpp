@@ -63,7 +63,7 @@ CurvePoint PointOfCurve(const PerformanceCurves& curves, Int set, Int index) {
 void WritePerformanceCurve(const ReportContext& report, const BlockWriter& out, Int set) {
   const PerformanceCurves& curves = report.performance;
   const Int points = curves.PerfPointCount(set);
-  out.Values(18, report.geometry.DescribedPlateType, kNotGiven, points, curves.PerfMethod(set));
+  out.Values(ValuesOnLines(3), report.geometry.DescribedPlateType, kNotGiven, points, curves.PerfMethod(set));
   if (points <= 1) return;
   out.Comment("   Re            f           Cj           Re            f           Cj");
   for (Int index = 1; index <= points; index += 2) {
@@ -82,8 +82,8 @@ void WriteInterfaceTitleAndControl(const ReportContext& report, const BlockWrite
   const ProgramIdentity& program = report.run.identity;
   const BlockUnitSystems& input_units = report.input.units;
   out.Open("CONT");
-  out.Values(42, InterfaceFormatVersion, Real(program.version_major) + 0.01 * Real(program.version_minor), program.day,
-             program.month, program.year);
+  out.Values(ValuesOnLines(7), InterfaceFormatVersion, Real(program.version_major) + 0.01 * Real(program.version_minor),
+             program.day, program.month, program.year);
   WriteModeLine(report, out);
   out.Values(input_units.opts, input_units.geom, input_units.proc, kNotGiven, report.echo.target, report.echo.level);
   out.Values(counts.errors, counts.warnings);
@@ -99,7 +99,8 @@ void WriteInterfaceProcessBlock(const ReportContext& report, const BlockWriter& 
   const StreamWallData& walls = report.walls;
   for (Int stream = 1; stream <= kStreamCount; ++stream) {
     out.Open("PROC");
-    out.Values(54, stream, streams.HeatBalanceMethod(stream), kNotGiven, kNotGiven, walls.arFoulResistance(stream));
+    out.Values(ValuesOnLines(9), stream, streams.HeatBalanceMethod(stream), kNotGiven, kNotGiven,
+               walls.arFoulResistance(stream));
     for (const ExchangerEnd end : kExchangerEnds) {
       const StatePoint state = EndStateOf(streams, stream, end);
       out.Values(state.pressure, state.temperature, state.enthalpy, state.quality, streams.arMassFlowRate(stream));
@@ -132,7 +133,7 @@ void WriteInterfaceGeometryBlock(const ReportContext& report, const BlockWriter&
   const Int design = geometry.DescribedDesignCase;
   const Int thermal_plates = ThermalPlates(control.TotalNumberChannels(1), control.TotalNumberChannels(2));
   out.Open("GEOM");
-  out.Values(36, design, geometry.DescribedPlateType, report.overall.ExchangerNumber,
+  out.Values(ValuesOnLines(6), design, geometry.DescribedPlateType, report.overall.ExchangerNumber,
              Real(thermal_plates) * geometry.AreaOfPlate, geometry.PlateMaterial);
   out.Values(design > 0 ? PlatePackWeight(control, geometry, report.designs, design) : kNotGiven);
   for (Int stream = 1; stream <= kStreamCount; ++stream) {

@@ -30,7 +30,7 @@ void WriteResultsOfDesign(const ReportContext& report, const BlockWriter& out, I
   const double margin = MarginOfDesign(designs, design, report.streams.FoulingMargin);
 
   out.Open(name);
-  out.Values(42, design, designs.arPlateType(design), port_loss, designs.arVelocityLimited(design));
+  out.Values(ValuesOnLines(7), design, designs.arPlateType(design), port_loss, designs.arVelocityLimited(design));
   if (summarised) {
     out.Values(designs.DesignLmtd, corrected_mtd, margin, overall.HTCClean, overall.HTCDirty, overall.HTCMargin);
     out.Values(overall.HTCWall, report.streams.TotalHeatExchanged, 1.0 / overall.RatingRatio);
@@ -78,7 +78,7 @@ void WriteInterfaceDesignIndex(const ReportContext& report, const BlockWriter& o
   };
   out.Open("DESI");
   out.Open("INDE");
-  out.Values(30, designs.NumberOfDesigns, StoredPlateTypeCount(designs));
+  out.Values(ValuesOnLines(5), designs.NumberOfDesigns, StoredPlateTypeCount(designs));
   for (Int first = 1; first <= kMaxDesigns; first += 3) {
     out.Values(number(first), type(first), number(first + 1), type(first + 1), number(first + 2), type(first + 2));
   }
@@ -90,7 +90,7 @@ void WriteInterfacePlateTypes(const ReportContext& report, const BlockWriter& ou
   for (Int type = 1; type <= StoredPlateTypeCount(designs); ++type) {
     const double length = designs.TypeVertDist(type) + designs.TypeWidth(type) - designs.TypeHorizDist(type);
     out.Open("PLAT0");
-    out.Values(18, type, kNotGiven, 0);  // No points of a performance curve follow.
+    out.Values(ValuesOnLines(3), type, kNotGiven, 0);  // No points of a performance curve follow.
     out.Values(designs.TypeHorizDist(type), designs.TypeVertDist(type), report.geometry.PlateThickness,
                designs.TypePitch(type), designs.TypePortDiam(type), designs.TypeWidth(type));
     out.Values(designs.TypeArea(type), length, designs.TypeChevAngle(type));
@@ -102,7 +102,7 @@ void WriteInterfaceDesignGeometry(const ReportContext& report, const BlockWriter
   const DesignResults& designs = report.designs;
   for (Int design = 1; design <= StoredDesignCount(designs); ++design) {
     out.Open("GEOM0");
-    out.Values(36, design, designs.arPlateType(design), designs.arNumberExchangers(design),
+    out.Values(ValuesOnLines(6), design, designs.arPlateType(design), designs.arNumberExchangers(design),
                TotalAreaOfDesign(designs, design), report.geometry.PlateMaterial);
     out.Values(PlatePackWeight(report.control, report.geometry, designs, design));
     for (Int stream = 1; stream <= kStreamCount; ++stream) WriteSideArrangement(designs, out, design, stream);

@@ -11,6 +11,7 @@
 namespace plate {
 namespace {
 
+constexpr Int kComponentsPerLine = kValuesPerLine / 2;  // Each has a liquid and a vapour fraction.
 constexpr Int kGridPoints = 120;
 using GridRow = Array<double, kGridPoints>;
 
@@ -50,7 +51,7 @@ void WritePackageControl(const PropertyPackageTables& properties, const BlockWri
     return 10 * (kPackage.release_date(column) - '0') + (kPackage.release_date(column + 1) - '0');
   };
   out.Open("CONP", "  - The VUX Control Block");
-  out.Values(12, InterfaceFormatVersion, kPackage.version, date_field(1), date_field(4), date_field(7));
+  out.Values(ValuesOnLines(2), InterfaceFormatVersion, kPackage.version, date_field(1), date_field(4), date_field(7));
   out.Values(highest_stream, last_set);
   out.Close("CONP");
 }
@@ -61,10 +62,10 @@ void WriteTableDirectory(const WrittenSet& set, const BlockWriter& out) {
   const CurveRange& curve = tables.TwoPhaseRange;
   const Int liquid_points = std::max<Int>(tables.LiquidPointCount, 0);
   const Int vapour_points = std::max<Int>(tables.VapourPointCount, 0);
-  const Int liquid_start = 7 * kValuesPerLine + 1;
-  const Int vapour_start = liquid_start + kValuesPerLine * liquid_points;
-  const Int curve_start = vapour_start + kValuesPerLine * vapour_points;
-  const Int value_count = curve_start + kValuesPerLine * curve.count - 1;
+  const Int liquid_start = ValuesOnLines(7) + 1;
+  const Int vapour_start = liquid_start + ValuesOnLines(liquid_points);
+  const Int curve_start = vapour_start + ValuesOnLines(vapour_points);
+  const Int value_count = curve_start + ValuesOnLines(curve.count) - 1;
   out.Values(value_count, set.stream_number, set.level, set.index, tables.DataSetPressure, set.input.DataSetUnitSystem);
   out.Values(liquid_start, kValuesPerLine, liquid_points, vapour_start, kValuesPerLine, vapour_points);
   out.Values(curve_start, kValuesPerLine, curve.count, curve.bubble, curve.dew);
@@ -72,6 +73,7 @@ void WriteTableDirectory(const WrittenSet& set, const BlockWriter& out) {
 
 void WriteSetCodes(const WrittenSet& set, const BlockWriter& out) {
   const DataSetTables& tables = set.tables;
+  // The old input path keeps the sources 8 and 9 as -1 and -2.
   const Int source = Code(tables.DataSourceCode);
   out.Values(tables.PhaseIndicator, kNotGiven, set.stream.PackageMolecularWeight, tables.PressureDependenceCode,
              source < 0 ? 7 - source : source, tables.DataBankCode);
@@ -185,7 +187,7 @@ void WriteCompositionsAt(const WrittenSet& set, const BlockWriter& out, Int poin
     const Int position = set.stream.ComponentNumberBySlot(slot);
     return phase(point, position > 0 ? position : slot);
   };
-  for (Int slot = set.stream.FirstComponentSlot; slot <= set.stream.LastComponentSlot; slot += 3) {
+  for (Int slot = set.stream.FirstComponentSlot; slot <= set.stream.LastComponentSlot; slot += kComponentsPerLine) {
     out.Values(fraction(fractions.liquid, slot), fraction(fractions.vapour, slot), fraction(fractions.liquid, slot + 1),
                fraction(fractions.vapour, slot + 1), fraction(fractions.liquid, slot + 2),
                fraction(fractions.vapour, slot + 2));
@@ -193,14 +195,17 @@ void WriteCompositionsAt(const WrittenSet& set, const BlockWriter& out, Int poin
 }
 
 void WriteFracBlock(const PropertyPackageTables& properties, const WrittenSet& set, const BlockWriter& out) {
+  constexpr Int kHeadLines = 2;
   const PhasePoints& phases = set.tables.PhasePointRows;
   const IndexRange points = CompositionPoints(phases);
   const Int point_count = points.first > 0 ? points.last - points.first + 1 : 0;
   const Int components = set.tables.SetComponentCount;
-  const Int lines = 2 + components + point_count * (1 + (components + 2) / 3);
+  const Int composition_lines = (components + kComponentsPerLine - 1) / kComponentsPerLine;
+  const Int lines = kHeadLines + components + point_count * (1 + composition_lines);
 
   out.Open("FRAC", FormatRecord("' Stream ',I2", set.stream_number));
-  out.Values(kValuesPerLine * lines, set.stream_number, set.level, set.index, phases.PhasePointPressure, 12);
+  out.Values(ValuesOnLines(lines), set.stream_number, set.level, set.index, phases.PhasePointPressure,
+             ValuesOnLines(kHeadLines));
   out.Values(set.stream.FirstComponentSlot, set.stream.LastComponentSlot, points.first, points.last);
   WriteComponents(properties, set.stream, out);
   if (point_count > 0) {
@@ -243,7 +248,7 @@ void WriteSthxBlock(const ReportContext& report, const BlockWriter& out, Int set
 
   const bool two_phase = tables.PhaseIndicator == PhaseState::kTwoPhase;
   out.Open("STHX", set.Caption());
-  out.Values(2 * kValuesPerLine + (two_phase ? 3 : 2) * kGridPoints, set.stream_number, set.level, set.index,
+  out.Values(ValuesOnLines(2) + (two_phase ? 3 : 2) * kGridPoints, set.stream_number, set.level, set.index,
              tables.PhaseIndicator);
   out.Values(tables.PhasePointRows.ExtraBubbleRow, tables.PhasePointRows.ExtraDewRow);
   WriteGridRow(out, "Temperatures", temperatures);

@@ -5,7 +5,7 @@
 namespace plate {
 namespace {
 
-constexpr Int kValuesPerProfilePoint = 3 * kValuesPerLine;
+constexpr Int kValuesPerProfilePoint = ValuesOnLines(3);
 
 void WriteProfilePoint(const ReportContext& report, const BlockWriter& out, Int section, Int point) {
   const PassProfiles& profiles = report.profiles;
@@ -29,7 +29,7 @@ void WriteEndReynoldsNumbers(const BlockWriter& out, const PerSectionEnd& hot, c
 void WriteInterfaceResultsBlock(const ReportContext& report, const BlockWriter& out) {
   const OverallResults& overall = report.overall;
   out.Open("RES");
-  out.Values(42, 1, 1);
+  out.Values(ValuesOnLines(7), 1, 1);  // The only design, with the only plate type.
   out.Values(overall.OverallLmtd, overall.MTDCorrected, 100.0 * overall.RatingRatio - 100.0, overall.HTCClean,
              overall.HTCDirty, overall.HTCMargin);
   out.Values(overall.HTCWall, report.streams.TotalHeatExchanged, 1.0 / overall.RatingRatio);
@@ -38,6 +38,7 @@ void WriteInterfaceResultsBlock(const ReportContext& report, const BlockWriter& 
                            Real(report.control.TotalNumberChannels(stream));
     out.Values(overall.DPTotal(stream), kNotGiven, kNotGiven, stream == 1 ? overall.HTCHotSide : overall.HTCColdSide,
                report.walls.arWallStress(stream));
+    // Where a design has its residence time, a rating has a zero.
     out.Values(overall.arMaxPortVel(stream), report.streams.arMaxPlateVel(stream), hold_up, 0.0);
   }
   out.Close("RES");
@@ -50,7 +51,7 @@ void WriteInterfacePassProfiles(const ReportContext& report, const BlockWriter& 
     const Int last = profiles.ProfileLastPoint(section);
     const Int points = last - first + 1;
     out.Open("RESP");
-    out.Values(3 * kValuesPerLine + points * kValuesPerProfilePoint, section, points, kNotGiven, first, last);
+    out.Values(ValuesOnLines(3) + points * kValuesPerProfilePoint, section, points, kNotGiven, first, last);
     WriteEndReynoldsNumbers(out, profiles.EndReNoLiqHot, profiles.EndReNoLiqCold, section);
     WriteEndReynoldsNumbers(out, profiles.EndReNoVapHot, profiles.EndReNoVapCold, section);
     for (Int point = first; point <= last; ++point) WriteProfilePoint(report, out, section, point);
@@ -62,7 +63,8 @@ void WriteInterfacePassResults(const ReportContext& report, const BlockWriter& o
   const PassResults& passes = report.passes;
   for (Int section = 1; section <= passes.SectionCount; ++section) {
     out.Open("PASS");
-    out.Values(42, section, kNotGiven, passes.SectionEffectiveArea(section), passes.SectionMeanTempDiff(section));
+    out.Values(ValuesOnLines(7), section, kNotGiven, passes.SectionEffectiveArea(section),
+               passes.SectionMeanTempDiff(section));
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
       const double film = passes.SectionFilmCoeff(section, stream);
       out.Values(passes.SectionChannels(section, stream), passes.SectionFlowArea(section, stream), film,

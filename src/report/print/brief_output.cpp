@@ -7,8 +7,6 @@
 namespace plate {
 namespace {
 
-constexpr double kLeastPrintedResistance = 1e-7;  // m2 K/W
-
 std::string_view UnitsWord(const ReportUnits& units) { return units.Choose(" S. I. ", "BRITISH", "METRIC "); }
 
 void WriteBanner(const Printer& out, const ReportContext& report, const ErrorWarningCounts& counts) {

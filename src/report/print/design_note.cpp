@@ -4,8 +4,9 @@
 namespace plate {
 
 void WriteDesignNote(const ReportContext& report, PrintControl& print) {
-  PrintCopies(report, print, [](const Printer& out) {
-    out.Announce(17);
+  constexpr Int kAnnouncedLines = 17;
+  PrintCopies(report, print, [&](const Printer& out) {
+    out.Announce(kAnnouncedLines);
     out.Write(
         "/,1X,78('='),/,/,"
         "5X,'*** Designs from KORVEX:',/,/,"

@@ -11,6 +11,10 @@ namespace plate {
 namespace {
 
 constexpr Int kDesignsPerBlock = 3;
+
+// The page breaks go by these counts of lines, which leave out the rows of the plate types and of the summary.
+constexpr Int kOpeningLines = 20;
+constexpr Int kSummaryLines = 5;
 constexpr Int kBlockLines = 27;
 
 char PlateTypeLetter(Int type) { return static_cast<char>('A' + type - 1); }
@@ -79,7 +83,7 @@ void WriteSummary(const Printer& out, const ReportContext& report, const ReportU
               units.Area(TotalAreaOfDesign(designs, design)), PortLossMark(report.selection, design, 1),
               PortLossMark(report.selection, design, 2));
   }
-  out.Count(5 + StoredDesignCount(designs));
+  out.Count(kSummaryLines + StoredDesignCount(designs));
 }
 
 /// Up to three designs side by side. Each row is a label followed by one cell for each design.
@@ -269,7 +273,7 @@ void WriteDesignResults(const ReportContext& report, PrintControl& print, Design
   const Int design_count = StoredDesignCount(report.designs);
   PrintCopies(report, print, [&](const Printer& out) {
     out.Announce(kNewPage);
-    out.Count(20 + StoredPlateTypeCount(report.designs));
+    out.Count(kOpeningLines + StoredPlateTypeCount(report.designs));
     if (extent == DesignReport::kWhole) {
       WriteDuty(out, report, units);
       WritePlateTypes(out, report, units);

@@ -34,9 +34,10 @@ void WriteEndStates(const Printer& out, const StreamData& streams, const ReportU
 }  // namespace
 
 void WriteHeatBalance(const ReportContext& report, PrintControl& print) {
+  constexpr Int kLines = 16;
   const ReportUnits units(report.control.OutputUnits, AbsoluteBritishScale::kKelvin);
   PrintCopies(report, print, [&](const Printer& out) {
-    out.Announce(16);
+    out.Announce(kLines);
     out.Write("/,' *** RESULTS OF HEAT BALANCE, BASED ON SPECIFIED INLET/OUTLET VALUES :-',/");
     WriteHeatLoads(out, report.streams, units);
     WriteEndStates(out, report.streams, units);

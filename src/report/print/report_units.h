@@ -8,6 +8,9 @@
 
 namespace plate {
 
+/// A fouling resistance up to this, m2 K/W, would show as zero and is left out.
+inline constexpr double kLeastPrintedResistance = 1e-7;
+
 /// The reports differ in the temperatures that they print for the absolute British system.
 enum class AbsoluteBritishScale { kKelvin, kFahrenheit };
 

@@ -14,9 +14,8 @@
 namespace plate {
 namespace {
 
-constexpr double kLeastPrintedResistance = 1e-7;  // m2 K/W
-constexpr double kLeastFoulingMargin = 0.001;     // percent
-constexpr double kCleanConductance = 1e7;         // W/m2 K; from here on the fouling layers count as absent.
+constexpr double kCleanConductance = 1e7;  // W/m2 K; from here on the fouling layers count as absent.
+constexpr double kLeastDivisor = 1e-6;     // A smaller flow fraction or area ratio was never calculated.
 
 /// One copy of the report of a check or a simulation.
 class SimulationReport {
@@ -35,9 +34,9 @@ class SimulationReport {
     WritePlateType();
     WriteStreamTable();
     WriteFlowsAndMargin();
-    out_.Count(27 + 2 * section_count_ + (AsksForFlowDistribution() ? 2 : 0));
+    out_.Count(OpeningLines());
 
-    out_.Announce(8 + (section_count_ > 1 ? 4 : 0) + (AsksForFlowDistribution() ? 5 : 0));
+    out_.Announce(AreaAndFlowLines());
     WriteColumnHeading();
     WriteAreas();
     WriteChannels();
@@ -60,6 +59,15 @@ class SimulationReport {
   }
 
   bool SectionsAreParallel() const { return section_count_ > most_passes_; }
+  bool HasExtraResistance() const { return report_.overall.ExtraFoulingResistance > kLeastPrintedResistance; }
+
+  // The page breaks go by these counts, which are not always those of the lines written.
+  Int OpeningLines() const { return 27 + 2 * section_count_ + (AsksForFlowDistribution() ? 2 : 0); }
+  Int AreaAndFlowLines() const { return 8 + (section_count_ > 1 ? 4 : 0) + (AsksForFlowDistribution() ? 5 : 0); }
+  Int ClosingLines() const {
+    return 6 + std::ranges::count_if(report_.streams.arMaxDP, IsValueGiven) + (IsChecking() ? 3 : 0) +
+           (HasExtraResistance() ? 1 : 0);
+  }
 
   /// Heat that stream 1 gives or takes between its inlet and a specific enthalpy, W.
   double DutyTo(double enthalpy) const {
@@ -71,16 +79,6 @@ class SimulationReport {
   /// The printed pressure drop of a stream from its inlet to a pressure.
   double DropTo(Int stream, double pressure) const {
     return units_.Pressure(report_.streams.arInletPressure(stream) - pressure);
-  }
-
-  /// The fouling resistance that a checked single section has to spare beyond the margin, m2 K/W.
-  double ResistanceBeyondMargin() const {
-    const PassResults& passes = report_.passes;
-    const double margin = report_.streams.FoulingMargin;
-    if (!(IsChecking() && section_count_ == 1 && margin > kLeastFoulingMargin)) return 0.0;
-    return ((1.0 + margin / 100.0) * passes.SectionAreaRatioInverse(1) - 1.0) *
-           (1.0 / passes.SectionFilmCoeff(1, 1) + 1.0 / passes.SectionFilmCoeff(1, 2) +
-            1.0 / passes.SectionWallConductance(1));
   }
 
   template <typename OfSection>
@@ -302,7 +300,7 @@ class SimulationReport {
       AppendRecord(fractions, "' (',F6.4,')'", sections.UniformFlowFraction(section, stream));
     }
     out_.Write("'   (UNIFORM DISTRIBUTION)',9X,A", fractions);
-    if (sections.UniformFlowFraction(1, 1) > 1e-6) {
+    if (sections.UniformFlowFraction(1, 1) > kLeastDivisor) {
       out_.Write("'    RELATIVE FLOW/CHANNEL',9X,5(1X,F8.4)", Each([&](Int j) {
                    return sections.SectionFlowFraction(j, stream) / sections.UniformFlowFraction(j, stream);
                  }));
@@ -311,11 +309,10 @@ class SimulationReport {
 
   // A table that continues on a new page gets its column heading again.
   void AnnounceClosingLines() const {
-    const Int lines = 6 + std::ranges::count_if(report_.streams.arMaxDP, IsValueGiven) + (IsChecking() ? 3 : 0) +
-                      (ResistanceBeyondMargin() > kLeastPrintedResistance ? 1 : 0);
-    if (out_.Announce(lines) && section_count_ > 1) {
+    constexpr Int kColumnHeadingLines = 3;
+    if (out_.Announce(ClosingLines()) && section_count_ > 1) {
       WriteColumnHeading();
-      out_.Count(3);
+      out_.Count(kColumnHeadingLines);
     }
   }
 
@@ -368,9 +365,10 @@ class SimulationReport {
 
   void WriteSurplus() const {
     const double required = Sum([&](Int j) { return report_.passes.SectionAreaRatioInverse(j); });
-    if (required > 1e-6) WriteAreaExcess(100.0 * (Real(section_count_) / required - 1.0));
-    if (const double resistance = ResistanceBeyondMargin(); resistance > kLeastPrintedResistance) {
-      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7", resistance);
+    if (required > kLeastDivisor) WriteAreaExcess(100.0 * (Real(section_count_) / required - 1.0));
+    if (HasExtraResistance()) {
+      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7",
+                 report_.overall.ExtraFoulingResistance);
     }
   }
 

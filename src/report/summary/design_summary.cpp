@@ -103,8 +103,9 @@ void SummariseStoredFigures(const SummaryContext& summary, Int design) {
 }
 
 void SetAreaRatios(const SummaryContext& summary, const MessageLog& log) {
+  constexpr double kLeastMargin = 0.00001;  // percent
   SetRequiredAreas(summary, log);
-  if (summary.streams.FoulingMargin > 0.00001) {
+  if (summary.streams.FoulingMargin > kLeastMargin) {
     SupplementaryResults& results = summary.supplementary;
     results.arAreaRatio2(kMarginBasis) = summary.overall.EffSurfTotal / results.arReqArea(kMarginBasis);
   }
@@ -161,9 +162,7 @@ void SummariseDesignResults(const SummaryContext& summary, const DesignSelection
 
   results.PackWeight = selection.arWeight(design);
   results.MalDistribution = designs.arMaldDis(design);
-  SetHoldUp(summary, densities, plate.PitchOnSide);
-  results.PlateGap = MeanChannelGap(plate);
-  results.ExchLMTD = ExchangerLmtd(summary.streams);
+  SetHoldUp(summary, densities);
   SetFiguresPerExchanger(summary);
   if (summary.control.IncludeNozzDPCalc == YesNo::kYes) DescribeNozzles(plate);
 }

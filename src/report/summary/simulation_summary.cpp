@@ -38,10 +38,12 @@ void SetChannelVelocities(const SummaryContext& summary, const EndDensities& den
   }
 }
 
+/// Resistance beyond the fouling margin, m2 K/W; formed only for a check of a single section.
 double ExtraFoulingResistance(const SummaryContext& summary) {
+  constexpr double kLeastMargin = 0.001;  // percent
   const double margin = summary.streams.FoulingMargin;
-  const bool applies =
-      summary.control.CalcMode == CalculationMode::kChecking && summary.passes.SectionCount == 1 && margin > 0.001;
+  const bool applies = summary.control.CalcMode == CalculationMode::kChecking && summary.passes.SectionCount == 1 &&
+                       margin > kLeastMargin;
   return applies ? ((1.0 + margin / 100.0) * summary.overall.RatingRatio - 1.0) / summary.overall.HTCClean : 0.0;
 }
 
@@ -98,7 +100,6 @@ void CompleteNozzles(ExchangerGeometry& plate) {
 void SummariseSimulationResults(const SummaryContext& summary, double heat_balance_duty, const MessageLog& log) {
   StreamData& streams = summary.streams;
   ExchangerGeometry& plate = summary.geometry;
-  SupplementaryResults& results = summary.supplementary;
   const bool simulated = summary.control.CalcMode == CalculationMode::kSimulation;
   const EndDensities densities = FindEndDensities(summary);
   SetPhaseChangeFlag(summary);
@@ -123,10 +124,8 @@ void SummariseSimulationResults(const SummaryContext& summary, double heat_balan
   SetPhaseFlows(streams);
   for (Int s = 1; s <= kStreamCount; ++s) SummariseStream(summary, s);
 
-  results.PackWeight = PlatePackWeight(summary.control, plate, summary.designs, kOnlyDesign);
-  SetHoldUp(summary, densities, plate.PitchOnSide);
-  results.PlateGap = (plate.PitchOnSide(1) + plate.PitchOnSide(2)) * 0.5 - plate.PlateThickness;
-  results.ExchLMTD = ExchangerLmtd(streams);
+  summary.supplementary.PackWeight = PlatePackWeight(summary.control, plate, summary.designs, kOnlyDesign);
+  SetHoldUp(summary, densities);
   SetFiguresPerExchanger(summary);
   if (summary.control.IncludeNozzDPCalc == YesNo::kYes) CompleteNozzles(plate);
 }

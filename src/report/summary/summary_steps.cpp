@@ -89,7 +89,8 @@ void SetMeanTemperatureDifferences(const SummaryContext& summary) {
   const EndTemperatures temperatures{streams.arInletTemperature(1), streams.arInletTemperature(2),
                                      streams.arOutletTemperature(1), streams.arOutletTemperature(2)};
   const double lmtd =
-      ComputeLmtdAndCorrection(temperatures, summary.control.FewerPasses(), PassArrangementCode(passes(1), passes(2))).lmtd;
+      ComputeLmtdAndCorrection(temperatures, summary.control.FewerPasses(), PassArrangementCode(passes(1), passes(2)))
+          .lmtd;
   // A simulation that ends at the pinch may leave the temperatures crossed by a hair, and then there is no log mean.
   overall.OverallLmtd = std::isfinite(lmtd) ? lmtd : kNotGiven;
 }
@@ -153,14 +154,16 @@ void SetResistances(const SummaryContext& summary) {
   results.PlateThCond = PlateWallConductivity(summary.geometry, EstimatedWallTemperature(summary));
 }
 
-void SetHoldUp(const SummaryContext& summary, const EndDensities& densities, const StreamPair& pitches) {
+void SetHoldUp(const SummaryContext& summary, const EndDensities& densities) {
+  constexpr double kHalfPi = 1.57;
   ExchangerGeometry& plate = summary.geometry;
+  const StreamPair& pitches = plate.PitchOnSide;
   const double port = plate.PortDiameter;
   plate.HoldUpArea = (plate.VerticalPortCentreDistance - port) * (plate.HorizontalPortCentreDistance + port);
   for (Int s = 1; s <= kStreamCount; ++s) {
     const double channels = Real(summary.overall.ExchangerNumber) * (pitches(s) - plate.PlateThickness) *
                             plate.HoldUpArea * Real(summary.control.TotalNumberChannels(s));
-    const double ports = 2.0 * (1.57 * port * port * Real(summary.overall.PlatesTotal - 1) * pitches(s));
+    const double ports = 2.0 * (kHalfPi * port * port * Real(summary.overall.PlatesTotal - 1) * pitches(s));
     plate.arResidenceVolume(s) = channels + ports;
     plate.arResidenceTime(s) = plate.arResidenceVolume(s) * densities.Mean(s) / summary.streams.arMassFlowRate(s);
   }
@@ -169,10 +172,14 @@ void SetHoldUp(const SummaryContext& summary, const EndDensities& densities, con
 }
 
 void SetFiguresPerExchanger(const SummaryContext& summary) {
+  const ExchangerGeometry& plate = summary.geometry;
+  SupplementaryResults& results = summary.supplementary;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    summary.supplementary.FlowPerExch(s) = summary.streams.arMassFlowRate(s) / Real(summary.overall.ExchangerNumber);
+    results.FlowPerExch(s) = summary.streams.arMassFlowRate(s) / Real(summary.overall.ExchangerNumber);
   }
-  summary.supplementary.PlatesPerExch = PlatesInPack(summary.control);
+  results.PlatesPerExch = PlatesInPack(summary.control);
+  results.PlateGap = (plate.PitchOnSide(1) + plate.PitchOnSide(2)) * 0.5 - plate.PlateThickness;
+  results.ExchLMTD = ExchangerLmtd(summary.streams);
 }
 
 double ExchangerLmtd(const StreamData& streams) {

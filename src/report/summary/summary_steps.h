@@ -41,10 +41,10 @@ void SetRequiredAreas(const SummaryContext& summary, const MessageLog& log);
 /// Sets the thermal resistances, their shares and the conductivity of the plate.
 void SetResistances(const SummaryContext& summary);
 
-/// Sets the hold-up volumes, residence times and filled weight for channels of these pitches, m. Needs PackWeight.
-void SetHoldUp(const SummaryContext& summary, const EndDensities& densities, const StreamPair& pitches);
+/// Sets the hold-up volumes, the residence times and the weight of the filled pack. Needs PackWeight.
+void SetHoldUp(const SummaryContext& summary, const EndDensities& densities);
 
-/// Sets the flows and the plates of one exchanger.
+/// Sets the flows, the plates, the mean channel gap and the log-mean temperature difference of one exchanger.
 void SetFiguresPerExchanger(const SummaryContext& summary);
 
 /// Log mean of the end temperature differences, K; not given when they cross, or the flow is neither counter-current

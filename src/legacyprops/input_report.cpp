@@ -32,7 +32,7 @@ constexpr std::string_view kPressureDependenceNames[] = {"=NOT YET SET", "   =NO
 
 std::string_view VleMethodName(const DataSetTables& set, Int ppds_link_flag) {
   const Int method = Code(set.VleMethodCode);
-  if (ppds_link_flag == 2) return NameOf(kPpdsMethodNames, 0, method);
+  if (ppds_link_flag == kPpdsWithOwnMethods) return NameOf(kPpdsMethodNames, 0, method);
   switch (SourceAsGiven(set.DataSourceCode)) {
     case DataSource::kZedozi:
       return "SEE ZEDOZI";
@@ -176,8 +176,9 @@ void WriteLiquidTable(const Listing& out, const LiquidRows& liquid, Int count) {
                ViscosityDecimals(viscosities.First(std::min(count, kValuesPerLine))),
                ViscosityDecimals(viscosities.Slice(kValuesPerLine + 1, count)));
   out.WriteRow("315  LIQ. THERM.COND.", Quantity::kThermalConductivity, points(liquid.conductivity), 5);
-  if (has_surface_tension)
+  if (has_surface_tension) {
     out.WriteRow("316  SURFACE TENSION", Quantity::kSurfaceTension, points(liquid.surface_tension), 3);
+  }
 }
 
 void WriteCurve(const Listing& out, const DataSetTables& set) {

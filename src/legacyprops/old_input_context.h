@@ -8,6 +8,7 @@
 #include "proppkg/package_context.h"
 #include "proppkg/package_request.h"
 #include "proppkg/reports/property_reports.h"
+#include "proppkg/store/work_tables.h"
 
 namespace plate {
 
@@ -19,6 +20,9 @@ constexpr bool IsGivenInInput(DataSource source) { return !IsGenerated(source) |
 
 /// Whether a source is the long bank of PPDS, 4, or its special pack, 5.
 constexpr bool IsFromPpds(DataSource source) { return source == DataSource::kPpds || source == DataSource{5}; }
+
+/// The PpdsLinkFlag under which the VLE method codes are those of PPDS.
+inline constexpr Int kPpdsWithOwnMethods = 2;
 
 /// Added to the temperature, K, of a point that is out of use, so that sorting puts it behind the others.
 inline constexpr double kUnusedPointMark = 10000.0;
@@ -36,6 +40,7 @@ struct OldInputContext {
   const PropertyStageControl& control;
   Row<const CallerStream> streams;
   UserBanks banks;
+  PropertyVectorCache& vectors;  ///< May hold the pressures of the levels that omit theirs.
 
   PackagePrinter printer() const { return package.Printer(print); }
   PropertyReportContext report() const { return {printer(), package.tables, package.input}; }

@@ -54,7 +54,10 @@ struct LabelledCheck {
   constexpr LabelledCheck As(RangeCheckKind other) const { return {label, line, other, quantity, limits}; }
 };
 
-/// Item 3 of line 303.
+inline constexpr Int kMolecularWeightItem = 3;  ///< Of line 303.
+inline constexpr Int kPropertyPackageItem = 3;  ///< Of line 304.
+
+/// The check of a stream's molecular weight where it must be given.
 inline constexpr LabelledCheck kStreamMolecularWeightCheck = {
     "Stream Molecular Weight", 303, RangeCheckKind::kRequiredNonZero, Quantity::kNone, {2.0, 2.0, 1000.0, 5000.0}};
 

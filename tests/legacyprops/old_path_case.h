@@ -32,7 +32,7 @@ class OldPathCase : public PackageCase {
     engine_->package = {.message_style = control_.message_style};
     ClearPropertyTables(engine_->properties);
     for (DataSetTables& set : engine_->properties.set) set.SetTemperatureRange = temperatures_;
-    MakeOldInputPath (*engine_)(package_, print_, control_, streams_);
+    MakeOldInputPath(*engine_, vectors_)(package_, print_, control_, streams_);
     return counts_.errors == 0;
   }
 
@@ -61,6 +61,7 @@ class OldPathCase : public PackageCase {
   const StreamTables& Stream(Int stream = 1) const { return engine_->properties.stream(stream); }
   const ComponentSlot& Component(Int slot = 1) const { return engine_->properties.component(slot); }
 
+  PropertyVectorCache vectors_;
   PackagePrintControl print_ = {.print_unit = kListing, .second_unit = kPad, .lines_per_page = 1000};
 };
 

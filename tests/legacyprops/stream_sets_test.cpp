@@ -154,6 +154,17 @@ TEST_F(OldStreamSets, ARepeatedLevelIsDroppedWithoutLeavingAGap) {
   EXPECT_EQ(Stream().PackageMolecularWeight, 18);
 }
 
+TEST_F(OldStreamSets, LevelsWithoutAPressureTakeThoseThatTheCallerLaidBy) {
+  streams_ = {{1.1e6}};
+  Array<double, 2> pressures = {10e5, 12e5};
+  StoreOrFetchPropertyVector(vectors_, CacheAction::kStore, {1, 1, 0}, pressures);
+  for (Int level = 1; level <= 3; ++level) AddSet(1, kGap, GivenLiquid());
+  ASSERT_TRUE(RunOld());
+  EXPECT_EQ(Loaded(1).DataSetPressure, 10e5);
+  EXPECT_EQ(Loaded(2).DataSetPressure, 12e5);
+  EXPECT_EQ(Loaded(3).DataSetPressure, 1.1e6);
+}
+
 TEST_F(OldStreamSets, ABadPointGivesWayToAWarningButTheLastOneStands) {
   const InputLines three_points = With(GivenLiquid(), {{311, {300, 320, 350}}, {312, {1000, 5, 900}}});
   for (const MessageStyle style : {MessageStyle::kRecorded, MessageStyle::kPrinted}) {

@@ -103,7 +103,6 @@ struct ComponentDataSetInput {
   TableLayout ComponentTableLayout = TableLayout::kPerProperty;
   /// Twenty lines 402, lines 403 to 405, then 12 rows each for the groups 41x, 42x and 43x.
   Array<double, 59, kItemsPerInputRow> ComponentRows = Filled(kNotGiven);
-  bool report_flag = false;  ///< The old input path asks for the component's report.
 
   /// The first of the two rows that a line 411-416, 421-423 or 431-435 owns in the per-property layout.
   static constexpr Int FirstTableRow(Int line) { return 12 * ((line - 410) / 10) + 2 * (line % 10) + 22; }

@@ -140,7 +140,6 @@ struct DataSetTables {
   DataSource DataSourceCode = DataSource::kUnset;
   VleMethod VleMethodCode = VleMethod::kIdeal;
   MixingRule MixingRuleCode = MixingRule::kDefault;
-  Int mixing_stream = 0;  ///< The set's stream as the old input path notes it for the component report.
   ThxOverride ThxCode = ThxOverride::kUnset;
   PhaseState PhaseIndicator = PhaseState::kLiquid;
   PressureDependence PressureDependenceCode = PressureDependence::kUnset;  ///< That of a stream's first set counts.

@@ -43,6 +43,12 @@ std::string_view MissingTable(const DataSetTables& set) {
   return no_liquid ? "Liq. " : "";
 }
 
+bool LacksTwoPhasePoints(const DataSetTables& set) {
+  const bool both_phases =
+      set.PhaseIndicator == PhaseState::kTwoPhase || (set.LiquidPointCount > 0 && set.VapourPointCount > 0);
+  return both_phases && set.TwoPhaseRange.count < 2;
+}
+
 void PrintInput(const SetUnderCheck& set, ReportPart part) {
   if (set.old.control.new_style_input_report) {
     WritePropertyReport(set.old.report(), set.number, {part, set.input.DataSetLayout});
@@ -89,10 +95,7 @@ void CheckStreamSet(const SetUnderCheck& set) {
   }
 
   ConvertHeatLoadsToEnthalpies(tables);
-  const bool both_phases =
-      tables.PhaseIndicator == PhaseState::kTwoPhase || (tables.LiquidPointCount > 0 && tables.VapourPointCount > 0);
-  if (both_phases && tables.TwoPhaseRange.count < 2)
-    old.package.log.Error(message::kTooFewTwoPhasePoints, AtLevel(set));
+  if (LacksTwoPhasePoints(tables)) old.package.log.Error(message::kTooFewTwoPhasePoints, AtLevel(set));
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace {
 using namespace property_line;
 using enum RangeCheckKind;
 
+// Items of line 304.
+constexpr Int kStreamTypeItem = 4;
+constexpr Int kCompositionBasisItem = 5;
+constexpr Int kPhaseComponentCountItem = 6;
+
 constexpr Int kDiffusionLine = 306;
 constexpr double kGasConstant = 8314.8;  // J/(kmol K), as the densities of stored cases were made with.
 
@@ -50,13 +55,13 @@ constexpr LabelledCheck kCompressibilityCheck = {
 void CheckCompositionBasis(const SetUnderCheck& set) {
   CompositionBasis& basis = set.tables.PhaseCompositionBasis;
   basis = CompositionBasis::kMass;
-  set.CheckHeader({"Mole/Mass Phase Compositions", kOptions, kOptional, Quantity::kNone, {0.0, 1.0, 3.0, 3.0}}, 5,
-                  basis);
+  set.CheckHeader({"Mole/Mass Phase Compositions", kOptions, kOptional, Quantity::kNone, {0.0, 1.0, 3.0, 3.0}},
+                  kCompositionBasisItem, basis);
   basis = std::min(basis, CompositionBasis::kMole);
 }
 
 void CheckStreamTypeAndComponentCount(const SetUnderCheck& set) {
-  set.CheckHeader({"Stream Type", kOptions, kOptional, Quantity::kNone, Between(0.0, 8.0)}, 4,
+  set.CheckHeader({"Stream Type", kOptions, kOptional, Quantity::kNone, Between(0.0, 8.0)}, kStreamTypeItem,
                   set.tables.StreamTypeCode);
   const PropertyPackageTables& tables = set.old.package.tables;
   Bands limits = Between(0.0, Real(kMaxComponents));
@@ -64,8 +69,8 @@ void CheckStreamTypeAndComponentCount(const SetUnderCheck& set) {
     const double count_before = Real(tables.set(set.number - 1).PhaseComponentCount);
     limits = Between(count_before, count_before);
   }
-  set.CheckHeader({"No.of Components/phase composn", kOptions, kOptional, Quantity::kNone, limits}, 6,
-                  set.tables.PhaseComponentCount);
+  set.CheckHeader({"No.of Components/phase composn", kOptions, kOptional, Quantity::kNone, limits},
+                  kPhaseComponentCountItem, set.tables.PhaseComponentCount);
 }
 
 void CheckDiffusionData(const SetUnderCheck& set) {
@@ -155,7 +160,7 @@ void CheckVapourPoints(const SetUnderCheck& set, const OldStreamWorkRows& work) 
   const bool by_compressibility =
       work.vapour_points.count > 0 && molecular_weight > 0.0 && work.vapour.density(1) < 0.0;
   const double ideal_density_times_temperature = set.tables.DataSetPressure * molecular_weight / kGasConstant;
-  if (by_compressibility) set.CheckHeader(kStreamMolecularWeightCheck, 3, molecular_weight);
+  if (by_compressibility) set.CheckHeader(kStreamMolecularWeightCheck, kMolecularWeightItem, molecular_weight);
 
   const auto check_properties = [&](Int point) {
     if (by_compressibility) {
@@ -183,7 +188,7 @@ void CheckEnthalpy(const SetUnderCheck& set, const OldStreamWorkRows& work, Int 
   double& target = set.tables.ThxTable.enthalpy(point);
   // In the tabular layout the lines 310 are the liquid table.
   const bool loads_on_own_line = set.input.DataSetLayout != TableLayout::kTabular &&
-                                 RoundToInt(set.input.HeaderRow(kOptions)(3)) == kHeatLoadPackage;
+                                 RoundToInt(set.input.HeaderRow(kOptions)(kPropertyPackageItem)) == kHeatLoadPackage;
   if (set.level == 0 && loads_on_own_line) {
     set.Check(heat_load_on(kHeatLoad), point, work.PhaseData(set.input, kHeatLoad, point), target);
   } else if (HasHeatLoadFlow(set.tables)) {
@@ -217,8 +222,8 @@ QualitySpan CheckCurvePoints(const SetUnderCheck& set, const OldStreamWorkRows& 
     set.Check(kTemperatureCheck, point, work.curve.temperature(point), temperature);
     set.tables.PhasePointRows.PointTemperature(point) = temperature;
     CheckEnthalpy(set, work, point);
-    if (set.Check(QualityCheck(set.tables), point, work.curve.quality(point), quality) != CheckResult::kAccepted)
-      continue;
+    const CheckResult checked = set.Check(QualityCheck(set.tables), point, work.curve.quality(point), quality);
+    if (checked != CheckResult::kAccepted) continue;
     span.lowest = std::min(span.lowest, quality);
     span.highest = std::max(span.highest, quality);
     if (quality < kLiquidQualityLimit) span.temperature.bubble = std::max(span.temperature.bubble, temperature);

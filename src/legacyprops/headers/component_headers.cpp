@@ -15,6 +15,7 @@
 namespace plate {
 namespace {
 
+constexpr Int kFractionItem = 6;
 constexpr Int kPrintUnit = 1;  // As the level of a report.
 
 /// One line 402: the use of a component by one stream.
@@ -37,16 +38,16 @@ struct ComponentLine {
 void CheckDataSource(const ComponentLine& line) {
   constexpr double kHighestSource = 7.1;
   ComponentSlot& component = line.component();
-  if (line.given(4) < 0.0) component.ComponentExportFlag = true;
-  const CheckedItem checked =
-      line.Check(4, Optional(Between(0.9, kHighestSource)), UnsignedSource(line.given(4), kHighestSource));
+  if (line.given(kSourceItem) < 0.0) component.ComponentExportFlag = true;
+  const CheckedItem checked = line.Check(kSourceItem, Optional(Between(0.9, kHighestSource)),
+                                         UnsignedSource(line.given(kSourceItem), kHighestSource));
   if (checked.usable()) checked.StoreCodeIn(component.DataSourceCode);
 
   const DataSource source = component.DataSourceCode;
   const PropertyFileUnits& links = line.old.package.file_units;
   const auto report_not_linked = [&](std::string_view bank) {
     ReportPropertyMessage(line.old.printer(), PropertyError::kSourceNotLinked,
-                          {.ref = line.slot, .text = bank, .ints = {2}});
+                          {.ref = line.slot, .text = bank, .ints = {Code(UnlinkedFor::kComponent)}});
   };
   if (source == DataSource::kComponents && links.nel40_link_flag <= 0) report_not_linked("NEL40");
   if (source == DataSource::kDippr && links.dippr_link_flag <= 0) report_not_linked("DIPPR");
@@ -62,7 +63,7 @@ Bands BankCodeLimits(const ComponentLine& line) {
     case DataSource::kDippr:
       return Between(0.99, 9999.1);
     case DataSource::kPpds: {
-      const bool petroleum = std::abs(line.given(5) - Real(kPetroleumFractionCode)) < 0.1;
+      const bool petroleum = std::abs(line.given(kBankCodeItem) - Real(kPetroleumFractionCode)) < 0.1;
       return Between(-0.1, Real(petroleum ? kPetroleumFractionCode : line.old.package.file_units.ppds_bank_size) + 0.1);
     }
     default:
@@ -74,7 +75,7 @@ void CheckBankCode(const ComponentLine& line) {
   ComponentSlot& component = line.component();
   const DataSource source = component.DataSourceCode;
   const CheckedItem checked =
-      line.Check(5, {.required = source == DataSource::kUserBank, .limits = BankCodeLimits(line)});
+      line.Check(kBankCodeItem, {.required = source == DataSource::kUserBank, .limits = BankCodeLimits(line)});
   if (checked.usable()) component.ComponentBankCode = checked.code();
   if (!checked.omitted() || IsGivenInInput(source)) return;
 
@@ -89,7 +90,7 @@ void CheckBankCode(const ComponentLine& line) {
 /// A positive fraction is one by mass, a negative one by mole.
 void CheckFraction(const ComponentLine& line, Int stream) {
   const bool required = line.old.caller_stream(stream).basis == FractionBasis::kFromComponentInput;
-  const CheckedItem fraction = line.Check(6, {.required = required, .limits = Between(-1e6, 1e6)});
+  const CheckedItem fraction = line.Check(kFractionItem, {.required = required, .limits = Between(-1e6, 1e6)});
   if (!fraction.usable()) return;
   StreamTables& tables = line.old.package.tables.stream(stream);
   if (fraction.value > 0.0) tables.ComponentMassFractions(line.slot) = fraction.value;
@@ -111,10 +112,10 @@ void WithdrawStreamFromPpds(const ComponentLine& line, Int stream) {
 
 /// Returns the stream of the line.
 Int CheckComponentLine(const ComponentLine& line, HighestComponentNumbers& highest) {
-  const CheckedItem stream_item = line.Check(1, Required(kNumberLimits));
+  const CheckedItem stream_item = line.Check(kStreamItem, Required(kNumberLimits));
   const Int stream = stream_item.failed() ? line.row : stream_item.code();
   StreamTables& tables = line.old.package.tables.stream(stream);
-  if (const CheckedItem number = line.Check(2, Required(kNumberLimits)); !number.failed()) {
+  if (const CheckedItem number = line.Check(kComponentItem, Required(kNumberLimits)); !number.failed()) {
     tables.ComponentNumberBySlot(line.slot) = number.code();
     tables.ComponentSlotByNumber(number.code()) = line.slot;
     if (tables.FirstComponentSlot == 0) tables.FirstComponentSlot = line.slot;
@@ -123,7 +124,7 @@ Int CheckComponentLine(const ComponentLine& line, HighestComponentNumbers& highe
   }
 
   ComponentSlot& component = line.component();
-  StorePhase(line.Check(3, Optional(kPhaseLimits)), line.given(3),
+  StorePhase(line.Check(kPhaseItem, Optional(kPhaseLimits)), line.given(kPhaseItem),
              component.ComponentConstants.ComponentPhaseIndicator);
   if (line.row == 1) {
     CheckDataSource(line);
@@ -160,8 +161,7 @@ void FetchFromNel40(const OldInputContext& old, Int slot, TemperatureRange tempe
                             {slot, package.tables.component(slot).ComponentBankCode, temperatures}, package.tables,
                             package.input);
   if (package.log.counts.last_check != CheckResult::kError) return;
-  const TableLayout layout =
-      package.input.component_sets(slot).report_flag ? TableLayout::kPerProperty : TableLayout::kTabular;
+  const TableLayout layout = package.input.component_sets(slot).ComponentTableLayout;
   PrintComponentDataReport(old.report(), kPrintUnit, slot, {ReportPart::kInput, layout});
 }
 
@@ -173,7 +173,7 @@ HighestComponentNumbers CheckComponentSets(const OldInputContext& old, Temperatu
     Int stream = 0;
     for (Int row = 1; row <= kMaxLines402; ++row) {
       const ComponentLine line = {old, slot, row};
-      if (row == 1 || IsValueGiven(line.given(1))) stream = CheckComponentLine(line, highest);
+      if (row == 1 || IsValueGiven(line.given(kStreamItem))) stream = CheckComponentLine(line, highest);
     }
     const ComponentSlot& component = old.package.tables.component(slot);
     if (component.ComponentBankCode > 0) {
@@ -207,7 +207,7 @@ void MakeOnlyComponent(const SetUnderCheck& set, Int slot, TemperatureRange temp
   ComponentDataSetInput& input = package.input.component_sets(slot);
   input.DataSetUnitSystem = set.input.DataSetUnitSystem;
   input.name = {};
-  input.report_flag = true;
+  input.ComponentTableLayout = TableLayout::kPerProperty;
 
   StreamTables& stream = set.stream;
   stream.ComponentNumberBySlot(slot) = -set.number;
@@ -232,8 +232,9 @@ void AddSlotsForSingleComponents(const OldInputContext& old, TemperatureRange te
     if (tables.DataSetStream == 0 || tables.SetComponentCount > 1 || !IsGenerated(tables.DataSourceCode)) continue;
     const SetUnderCheck set(old, number);
     if (!NeedsOwnSlot(set)) continue;
-    if (tables.DataBankCode == 0)
+    if (tables.DataBankCode == 0) {
       tables.DataBankCode = LookUpBuiltInComponentCode(tables.DataSourceCode, set.input.name);
+    }
 
     if (tables.DataBankCode == 0) {
       ReportPropertyMessage(old.printer(), PropertyError::kNameNotRecognised,
@@ -259,8 +260,9 @@ void DemandTablePoints(ComponentSlot& component) {
 
 void EnterBuiltInInteractions(PropertyPackageTables& tables) {
   for (const DataSetTables& set : tables.set) {
-    if (set.DataSetStream == 0 || Code(set.VleMethodCode) <= 0 || set.DataSourceCode != DataSource::kComponents)
-      continue;
+    const bool needs_parameters =
+        set.DataSourceCode == DataSource::kComponents && set.VleMethodCode > VleMethod::kIdeal;
+    if (set.DataSetStream == 0 || !needs_parameters) continue;
     const StreamTables& stream = tables.stream(set.DataSetStream);
     if (stream.FirstComponentSlot == 0) continue;
     SetBuiltInInteractionParameters({stream.FirstComponentSlot, stream.LastComponentSlot}, tables);

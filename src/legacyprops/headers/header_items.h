@@ -8,6 +8,15 @@
 
 namespace plate {
 
+inline constexpr Int kStreamItem = 1;
+inline constexpr Int kComponentItem = 2;  ///< How many a stream has; which of them a component is.
+inline constexpr Int kPhaseItem = 3;
+inline constexpr Int kSourceItem = 4;
+inline constexpr Int kBankCodeItem = 5;
+
+/// The kind of set for which a source is reported as not linked.
+enum class UnlinkedFor : Int { kStream = 1, kComponent = 2 };
+
 /// Of a stream number, and of a component's number within its stream.
 inline constexpr Bands kNumberLimits = Between(0.99, 20.1);
 

@@ -5,6 +5,7 @@
 #include "data/input/property_lines.h"
 #include "data/properties/phase_properties.h"
 #include "legacyprops/headers/component_headers.h"
+#include "legacyprops/headers/header_items.h"
 #include "legacyprops/headers/stream_headers.h"
 #include "legacyprops/value_checks.h"
 #include "propgen/components/component_setup.h"
@@ -50,9 +51,10 @@ void NameAfterComponents(const PropertyInputStore& store, const StreamTables& st
 void SettleComponentCount(const SetUnderCheck& set, Int highest_number) {
   Int& count = set.tables.SetComponentCount;
   if (count > 1) {
+    // A count that differs from the components given draws a notice, but stands.
     const double expected = Real(highest_number);
     CheckOldItem(set.old, UnitSystemCode::kInternal,
-                 {.point = 1, .position = 2, .set = set.number, .stream = set.stream_number},
+                 {.point = 1, .position = kComponentItem, .set = set.number, .stream = set.stream_number},
                  Optional(Between(expected - 0.01, expected + 0.01)), Real(count));
   }
   if (count == 0) count = highest_number;

@@ -23,13 +23,19 @@ constexpr double kSameLevelTolerance = 0.0001;
 constexpr double kSameExponentTolerance = 0.0001;
 constexpr double kDefaultShearRate = 1000.0;  // 1/s.
 
+constexpr Int kOutputCodeItem = 6;  // Of line 302.
+
 // Line 303 and its items.
 using Conditions = Array<double, kItemsPerInputRow>;
 constexpr Int kPressureItem = 1;
 constexpr Int kFlowItem = 2;
-constexpr Int kMolecularWeightItem = 3;
 constexpr Int kLowerLimitItem = 4;
 constexpr Int kUpperLimitItem = 5;
+constexpr Int kVleMethodItem = 6;
+
+// Items of line 304.
+constexpr Int kThxCodeItem = 1;
+constexpr Int kPressureDependenceItem = 2;
 
 constexpr LabelledCheck kPressureCheck = {
     "Reference Pressure", kConditions, kPresetNonZero, Quantity::kPressure, {0.1, 100.0, 1.5e7, 1e8}};
@@ -40,7 +46,7 @@ constexpr LabelledCheck kLowerLimitCheck = {
 constexpr LabelledCheck kUpperLimitCheck = {
     "Temperature Range (upper)Limit", kConditions, kPreset, Quantity::kTemperature, {1.0, 75.0, 1474.0, 2000.0}};
 
-double StreamItem(const StreamDataSetInput& set) { return set.HeaderRow(kStreamHeader)(1); }
+double StreamItem(const StreamDataSetInput& set) { return set.HeaderRow(kStreamHeader)(kStreamItem); }
 double PressureItem(const StreamDataSetInput& set) { return set.HeaderRow(kConditions)(kPressureItem); }
 
 /// Checks an item of line 302.
@@ -61,12 +67,25 @@ CheckedItem CheckLaterItem(const SetUnderCheck& set, Int line, Int item, const B
                       {.position = position, .set = set.number, .stream = set.stream_number}, Optional(limits), value);
 }
 
-void DefaultToStreamPressure(const OldInputContext& old, StreamDataSetInput& set) {
+/// The pressure, Pa, that the caller has laid by for the next level of a stream; not given when there is none.
+double CachedPressureOfNextLevel(const OldInputContext& old, Int stream) {
+  constexpr Int kLevelPressures = 1;  // As the subject of a vector.
+  constexpr double kLowestPressure = 0.1;
+  Array<double, 5> pressures;
+  StoreOrFetchPropertyVector(old.vectors, CacheAction::kFetch, {kLevelPressures, stream}, pressures);
+  const Int level = 1 + std::ranges::count(old.package.tables.set, stream, &DataSetTables::DataSetStream);
+  return level <= pressures.size() && pressures(level) > kLowestPressure ? pressures(level) : kNotGiven;
+}
+
+void SupplyOmittedPressure(const OldInputContext& old, StreamDataSetInput& set) {
   if (!IsValueGiven(StreamItem(set)) || IsValueGiven(PressureItem(set))) return;
-  if (set.DataSetUnitSystem == UnitSystemCode::kInternal) return;
   const Int stream = std::clamp<Int>(RoundToInt(StreamItem(set)), 1, kMaxPropertyStreams);
-  set.HeaderRow(kConditions)(kPressureItem) =
-      FromInternalUnits(Quantity::kPressure, set.DataSetUnitSystem, old.caller_stream(stream).pressure);
+  double& pressure = set.HeaderRow(kConditions)(kPressureItem);
+  if (set.DataSetUnitSystem != UnitSystemCode::kInternal) {
+    pressure = FromInternalUnits(Quantity::kPressure, set.DataSetUnitSystem, old.caller_stream(stream).pressure);
+  } else if (const double cached = CachedPressureOfNextLevel(old, stream); IsValueGiven(cached)) {
+    pressure = cached;
+  }
 }
 
 bool RepeatsLevel(const StreamDataSetInput& set, const StreamDataSetInput& previous) {
@@ -85,10 +104,10 @@ void WarnOfRepeatedLevel(const OldInputContext& old, Int stream, const StreamDat
 
 void CheckDataSource(const SetUnderCheck& set) {
   constexpr double kHighestSource = 9.1;
-  const double given = set.input.HeaderRow(kStreamHeader)(4);
+  const double given = set.input.HeaderRow(kStreamHeader)(kSourceItem);
   if (given < 0.0) set.tables.BankExportFlag = true;
   const CheckedItem checked =
-      CheckHeaderItem(set, 4, Optional(Between(0.9, kHighestSource)), UnsignedSource(given, kHighestSource));
+      CheckHeaderItem(set, kSourceItem, Optional(Between(0.9, kHighestSource)), UnsignedSource(given, kHighestSource));
   DataSource& source = set.tables.DataSourceCode;
   if (checked.usable()) checked.StoreCodeIn(source);
   if (source == DataSource::kZedozi) source = kOldZedoziSource;
@@ -101,13 +120,13 @@ void CheckDataSource(const SetUnderCheck& set) {
   }
   if (source == DataSource::kDippr && links.dippr_link_flag <= 0) {
     ReportPropertyMessage(set.old.printer(), PropertyError::kSourceNotLinked,
-                          {.ref = set.number, .text = "DIPPR", .ints = {1}});
+                          {.ref = set.number, .text = "DIPPR", .ints = {Code(UnlinkedFor::kStream)}});
   }
 }
 
 void CheckOutputCode(const SetUnderCheck& set) {
-  const CheckedItem checked = CheckHeaderItem(set, 6, Optional(Between(-0.1, 3333.1)));
-  if (checked.failed() || !IsValueGiven(set.input.HeaderRow(kStreamHeader)(6))) return;
+  const CheckedItem checked = CheckHeaderItem(set, kOutputCodeItem, Optional(Between(-0.1, 3333.1)));
+  if (checked.failed() || !IsValueGiven(set.input.HeaderRow(kStreamHeader)(kOutputCodeItem))) return;
   const Int code = checked.code();
   set.tables.OutputCodeDigits = {code / 1000, code / 100 % 10, code / 10 % 10, code % 10};
 }
@@ -158,12 +177,13 @@ void ReadFromStreamBank(const SetUnderCheck& set) {
 
 void CheckItemsAfterStreamNumber(const SetUnderCheck& set) {
   DataSetTables& tables = set.tables;
-  CheckHeaderItem(set, 2, Optional(Between(-0.1, 20.1))).StoreCodeIn(tables.SetComponentCount);
-  StorePhase(CheckHeaderItem(set, 3, Optional(kPhaseLimits)), set.input.HeaderRow(kStreamHeader)(3),
+  CheckHeaderItem(set, kComponentItem, Optional(Between(-0.1, 20.1))).StoreCodeIn(tables.SetComponentCount);
+  StorePhase(CheckHeaderItem(set, kPhaseItem, Optional(kPhaseLimits)), set.input.HeaderRow(kStreamHeader)(kPhaseItem),
              tables.PhaseIndicator);
   CheckDataSource(set);
   const bool from_bank = tables.DataSourceCode == DataSource::kUserBank;
-  CheckHeaderItem(set, 5, {.required = from_bank, .limits = Between(-0.1, 9999.1)}).StoreCodeIn(tables.DataBankCode);
+  CheckHeaderItem(set, kBankCodeItem, {.required = from_bank, .limits = Between(-0.1, 9999.1)})
+      .StoreCodeIn(tables.DataBankCode);
   CheckOutputCode(set);
   if (from_bank && tables.DataBankCode != 0) ReadFromStreamBank(set);
 }
@@ -181,11 +201,13 @@ void CheckPressureWeightAndLimits(const SetUnderCheck& set) {
 
 void CheckMethodCodes(const SetUnderCheck& set) {
   DataSetTables& tables = set.tables;
-  const double highest_method = set.old.package.file_units.PpdsLinkFlag == 2 ? 32.1 : 8.1;
-  CheckLaterItem(set, kConditions, 6, Between(-0.1, highest_method)).StoreCodeIn(tables.VleMethodCode);
-  if (IsGenerated(tables.DataSourceCode))
-    CheckLaterItem(set, kOptions, 1, Between(0.1, 6.1)).StoreCodeIn(tables.ThxCode);
-  CheckLaterItem(set, kOptions, 2, {-0.1, -0.01, 2.01, 2.1}).StoreCodeIn(tables.PressureDependenceCode);
+  const double highest_method = set.old.package.file_units.PpdsLinkFlag == kPpdsWithOwnMethods ? 32.1 : 8.1;
+  CheckLaterItem(set, kConditions, kVleMethodItem, Between(-0.1, highest_method)).StoreCodeIn(tables.VleMethodCode);
+  if (IsGenerated(tables.DataSourceCode)) {
+    CheckLaterItem(set, kOptions, kThxCodeItem, Between(0.1, 6.1)).StoreCodeIn(tables.ThxCode);
+  }
+  CheckLaterItem(set, kOptions, kPressureDependenceItem, {-0.1, -0.01, 2.01, 2.1})
+      .StoreCodeIn(tables.PressureDependenceCode);
 }
 
 void CheckHeatLoadFlow(const SetUnderCheck& set, Int property_package) {
@@ -217,7 +239,6 @@ void CheckLine305(const SetUnderCheck& set) {
 
 void AssignSetToStream(PropertyPackageTables& tables, Int set, Int stream) {
   tables.set(set).DataSetStream = stream;
-  tables.set(set).mixing_stream = stream;
   DataSetRanges& range = tables.stream(stream).StreamDataSetRange;
   if (range.first == 0) range.first = set;
   range.last = set;
@@ -232,14 +253,15 @@ void CheckOldStreamHeaders(const OldInputContext& old) {
     StreamDataSetInput& input = store.stream_sets(set);
     const bool others_suffice = last_stream > 0 && old.streams.size() - last_stream <= set_count - set;
     if (!IsValueGiven(StreamItem(input)) && others_suffice) continue;
-    DefaultToStreamPressure(old, input);
+    SupplyOmittedPressure(old, input);
     if (last_stream > 0 && RepeatsLevel(input, store.stream_sets(previous_set))) {
       WarnOfRepeatedLevel(old, last_stream, store.stream_sets(previous_set));
       continue;
     }
     previous_set = set;
 
-    const OldStyleItem item = {.point = 1, .position = 1, .set = set, .stream = std::max<Int>(last_stream, 1)};
+    const OldStyleItem item = {
+        .point = 1, .position = kStreamItem, .set = set, .stream = std::max<Int>(last_stream, 1)};
     const CheckedItem stream =
         CheckOldItem(old, UnitSystemCode::kInternal, item, Required(kNumberLimits), StreamItem(input));
     if (!stream.accepted() || stream.code() > old.streams.size()) continue;
@@ -261,7 +283,7 @@ TemperatureRange CheckOldStreamConditions(const OldInputContext& old) {
     overall = {std::min({overall.lower, own.lower, own.upper}), std::max({overall.upper, own.lower, own.upper})};
 
     CheckMethodCodes(set);
-    const CheckedItem package_code = CheckLaterItem(set, kOptions, 3, {-0.1, -0.01, 7.01, 7.1});
+    const CheckedItem package_code = CheckLaterItem(set, kOptions, kPropertyPackageItem, {-0.1, -0.01, 7.01, 7.1});
     if (!FollowsSetOfSameStream(tables, number)) property_package = package_code.code();
     CheckHeatLoadFlow(set, property_package);
     CheckLine305(set);

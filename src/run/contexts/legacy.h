@@ -6,11 +6,12 @@
 
 namespace plate {
 
-/// The old property input path, reading the engine's user banks, in the form in which the package takes it.
-inline OldInputPath MakeOldInputPath(Engine& engine) {
-  return [&engine](const PackageContext& package, PackagePrintControl& print, const PropertyStageControl& control,
-                   Row<const CallerStream> streams) {
-    RunOldInputPath({package, print, control, streams, {engine.property_files, engine.unit_streams}});
+/// The old property input path, reading the engine's user banks and the caller's `vectors`, in the form in which the
+/// package takes it.
+inline OldInputPath MakeOldInputPath(Engine& engine, PropertyVectorCache vectors = {}) {
+  return [&engine, vectors](const PackageContext& package, PackagePrintControl& print,
+                            const PropertyStageControl& control, Row<const CallerStream> streams) mutable {
+    RunOldInputPath({package, print, control, streams, {engine.property_files, engine.unit_streams}, vectors});
   };
 }
 

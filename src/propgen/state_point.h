@@ -6,14 +6,6 @@
 
 namespace plate {
 
-/// A state of a stream. Until it has been completed, any value but the pressure may be missing.
-struct StatePoint {
-  double pressure = kNotGiven;     ///< Pa.
-  double temperature = kNotGiven;  ///< K.
-  double enthalpy = kNotGiven;     ///< J/kg.
-  double quality = kNotGiven;      ///< Vapour mass fraction.
-};
-
 /// What a temperature without a quality means when the stream changes phase isothermally at it.
 enum class EndRule : Int {
   kSinglePhase = -1,  ///< The stream has no phase change, so a quality never moves the temperature.

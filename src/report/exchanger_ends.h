@@ -5,7 +5,6 @@
 
 #include "base/numeric.h"
 #include "data/case/stream_data.h"
-#include "propgen/state_point.h"
 
 namespace plate {
 
@@ -14,18 +13,6 @@ enum class ExchangerEnd { kInlet, kOutlet };
 
 /// Both ends, in the order in which the reports list them.
 inline constexpr std::array kExchangerEnds = {ExchangerEnd::kInlet, ExchangerEnd::kOutlet};
-
-/// The state of stream 1 or 2 where it enters the exchanger.
-inline StatePoint InletOf(const StreamData& streams, Int stream) {
-  return {streams.arInletPressure(stream), streams.arInletTemperature(stream), streams.arInletEnthalpy(stream),
-          streams.arQualityIn(stream)};
-}
-
-/// The state of stream 1 or 2 where it leaves the exchanger.
-inline StatePoint OutletOf(const StreamData& streams, Int stream) {
-  return {streams.arOutletPressure(stream), streams.arOutletTemperature(stream), streams.arOutletEnthalpy(stream),
-          streams.arQualityOut(stream)};
-}
 
 /// The state of stream 1 or 2 at either end.
 inline StatePoint EndStateOf(const StreamData& streams, Int stream, ExchangerEnd end) {

@@ -48,4 +48,11 @@ struct PerformanceCurves {
   Array<ExtrapolationCounts, 2> PerfExtrapolations{};
 };
 
+/// One point of a plate's performance curves.
+struct PerformancePoint {
+  double reynolds = kNotGiven;
+  double friction = kNotGiven;  ///< Friction factor.
+  double colburn = kNotGiven;   ///< Colburn j factor.
+};
+
 }  // namespace plate

@@ -7,6 +7,7 @@
 #include "data/case/case_control.h"
 #include "data/case/performance_curves.h"
 #include "data/message_table.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 
@@ -149,5 +150,17 @@ struct StreamSpecification {
 
 /// The specification of each stream as the process data left it, by stream number. Outlives a case.
 using StreamSpecStatus = Array<StreamSpecification, kStreamCount>;
+
+/// The state of stream 1 or 2 where it enters the exchanger.
+inline StatePoint InletOf(const StreamData& streams, Int stream) {
+  return {streams.arInletPressure(stream), streams.arInletTemperature(stream), streams.arInletEnthalpy(stream),
+          streams.arQualityIn(stream)};
+}
+
+/// The state of stream 1 or 2 where it leaves the exchanger.
+inline StatePoint OutletOf(const StreamData& streams, Int stream) {
+  return {streams.arOutletPressure(stream), streams.arOutletTemperature(stream), streams.arOutletEnthalpy(stream),
+          streams.arQualityOut(stream)};
+}
 
 }  // namespace plate

@@ -36,6 +36,14 @@ struct ThxPoint {
   double quality = kNotGiven;      ///< Vapour mass fraction.
 };
 
+/// A state of a stream. Until it has been completed, any value but the pressure may be missing.
+struct StatePoint {
+  double pressure = kNotGiven;     ///< Pa.
+  double temperature = kNotGiven;  ///< K.
+  double enthalpy = kNotGiven;     ///< J/kg.
+  double quality = kNotGiven;      ///< Vapour mass fraction.
+};
+
 /// A temperature-enthalpy-quality curve, coldest point first.
 struct ThxRows {
   CurveRow temperature = Filled(kNotGiven);  ///< K.

@@ -2,6 +2,7 @@
 
 #include "base/array.h"
 #include "base/numeric.h"
+#include "data/properties/property_rows.h"
 
 namespace plate {
 
@@ -25,24 +26,12 @@ struct DesignStream {
   double wall_conductivity = kNotGiven;
 };
 
-/// The state of a stream where it enters or leaves the exchanger.
-struct DesignEndState {
-  /// Pressure, Pa.
-  double pressure = kNotGiven;
-  /// Temperature, K.
-  double temperature = kNotGiven;
-  /// Specific enthalpy, J/kg.
-  double enthalpy = kNotGiven;
-  /// Vapour mass fraction.
-  double quality = kNotGiven;
-};
-
 /// Both ends of a stream.
 struct DesignStreamEnds {
   /// State at the exchanger inlet.
-  DesignEndState inlet;
+  StatePoint inlet;
   /// State at the exchanger outlet.
-  DesignEndState outlet;
+  StatePoint outlet;
 };
 
 /// The phases of a stream as the design search sees them.

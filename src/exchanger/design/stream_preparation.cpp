@@ -14,7 +14,7 @@ constexpr double kPortSizingPi = 3.151;         // Not pi: the port sizes of sto
 constexpr double kLiquidVelocityLimit = 6.0;    // m/s
 constexpr double kVapourVelocityLimit = 100.0;  // m/s
 
-double HomogeneousDensityAt(const PropertyPackageTables& tables, Int stream, const DesignEndState& state) {
+double HomogeneousDensityAt(const PropertyPackageTables& tables, Int stream, const StatePoint& state) {
   StreamStateRecord record;
   record.pressure = state.pressure;
   record.temperature = state.temperature;
@@ -32,7 +32,7 @@ DesignPhaseClass ClassOf(double inlet_quality, double outlet_quality) {
 }
 
 /// The density by which a port is sized; a phase of a thousandth of the flow or less is not looked up.
-double PortDensity(const PropertyPackageTables& tables, Int stream, const DesignEndState& state) {
+double PortDensity(const PropertyPackageTables& tables, Int stream, const StatePoint& state) {
   const PhasesAt phases{tables, stream, state.temperature, state.pressure};
   return HomogeneousDensity(state.quality,
                             state.quality < 0.999 ? phases.Liquid(kDensityOnly).density : kAbsentPhaseDensity,
@@ -49,7 +49,7 @@ StreamPair ApplyLimitsAtEnd(const DesignContext& design, NozzleEnd end, FlowLimi
   StreamPair density;
   for (Int s = 1; s <= kStreamCount; ++s) {
     const DesignStreamEnds& ends = design.work.DesignEndStates(s);
-    const DesignEndState& state = end == NozzleEnd::kInlet ? ends.inlet : ends.outlet;
+    const StatePoint& state = end == NozzleEnd::kInlet ? ends.inlet : ends.outlet;
     density(s) = PortDensity(design.tables, s, state);
     const double velocity = VelocityLimit(design.streams, s, state.quality);
     const double diameter = std::sqrt(4.0 * design.streams.arMassFlowRate(s) / (density(s) * kPortSizingPi * velocity));
@@ -64,10 +64,8 @@ StreamPair ApplyLimitsAtEnd(const DesignContext& design, NozzleEnd end, FlowLimi
 void PrepareDesignStreamData(const DesignContext& design) {
   const StreamData& streams = design.streams;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    const DesignEndState inlet{streams.arInletPressure(s), streams.arInletTemperature(s), streams.arInletEnthalpy(s),
-                               streams.arQualityIn(s)};
-    const DesignEndState outlet{streams.arOutletPressure(s), streams.arOutletTemperature(s),
-                                streams.arOutletEnthalpy(s), streams.arQualityOut(s)};
+    const StatePoint inlet = InletOf(streams, s);
+    const StatePoint outlet = OutletOf(streams, s);
     design.work.DesignEndStates(s) = {inlet, outlet};
     design.work.DesignStreamValues(s) = {
         .mass_flow = streams.arMassFlowRate(s),

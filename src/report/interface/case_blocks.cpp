@@ -44,15 +44,8 @@ void WritePhaseProperties(const ReportContext& report, const BlockWriter& out, I
   out.Values(vapour.density, vapour.specific_heat, vapour.viscosity, vapour.conductivity);
 }
 
-/// Reynolds number, friction factor and Colburn factor of a point of a performance curve.
-struct CurvePoint {
-  double reynolds = kNotGiven;
-  double friction = kNotGiven;
-  double colburn = kNotGiven;
-};
-
-CurvePoint PointOfCurve(const PerformanceCurves& curves, Int set, Int index) {
-  CurvePoint point;
+PerformancePoint PointOfCurve(const PerformanceCurves& curves, Int set, Int index) {
+  PerformancePoint point;
   if (index > curves.PerfPointCount(set)) return point;
   if (const double ln = curves.LnReynolds(set, index); IsValueGiven(ln)) point.reynolds = std::exp(ln);
   if (const double ln = curves.LnFriction(set, index); IsValueGiven(ln)) point.friction = std::exp(ln);
@@ -67,8 +60,8 @@ void WritePerformanceCurve(const ReportContext& report, const BlockWriter& out, 
   if (points <= 1) return;
   out.Comment("   Re            f           Cj           Re            f           Cj");
   for (Int index = 1; index <= points; index += 2) {
-    const CurvePoint left = PointOfCurve(curves, set, index);
-    const CurvePoint right = PointOfCurve(curves, set, index + 1);
+    const PerformancePoint left = PointOfCurve(curves, set, index);
+    const PerformancePoint right = PointOfCurve(curves, set, index + 1);
     out.Values(left.reynolds, left.friction, left.colburn, right.reynolds, right.friction, right.colburn);
   }
 }

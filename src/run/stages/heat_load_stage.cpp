@@ -23,10 +23,8 @@ Int HotStream(const StreamData& streams) {
 BalanceStream ForBalance(const StreamData& streams, Int s, StreamRole role) {
   return {.role = role,
           .revision = streams.HeatBalanceMethod(s),
-          .inlet = {streams.arInletPressure(s), streams.arInletTemperature(s), streams.arInletEnthalpy(s),
-                    streams.arQualityIn(s)},
-          .outlet = {streams.arOutletPressure(s), streams.arOutletTemperature(s), streams.arOutletEnthalpy(s),
-                     streams.arQualityOut(s)},
+          .inlet = InletOf(streams, s),
+          .outlet = OutletOf(streams, s),
           .mass_flow = streams.arMassFlowRate(s),
           .heat_load = streams.arStreamHeatLoad(s)};
 }

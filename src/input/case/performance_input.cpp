@@ -14,6 +14,7 @@ constexpr Bands kFactorBands = Between(1e-10, 500.0);
 
 constexpr Int kLeastPoints = 2;
 
+/// One line 710; what is missing, rejected or not needed is not given.
 PerformancePoint ReadPoint(const InputReader& reader, Int side, Int number, PerformanceMethod method) {
   const auto column = [&](Int position, const Bands& bands) {
     return InputCheck{.place = {.line = 710, .item = PerformancePointItem(number, position), .stream = side},

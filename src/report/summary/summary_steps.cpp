@@ -144,7 +144,8 @@ void SetResistances(const SummaryContext& summary) {
   results.ResFoulCold = fouling(2);
   results.ResCold = 1.0 / overall.HTCColdSide;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    if (fouling(s) > 0.0) results.arFoulHTC(s) = 1.0 / fouling(s);
+    // A resistance so small that its reciprocal overflows counts as none.
+    if (fouling(s) > 0.0 && std::isfinite(1.0 / fouling(s))) results.arFoulHTC(s) = 1.0 / fouling(s);
   }
   results.arURes = {1.0 / overall.HTCClean, 1.0 / overall.HTCDirty, 1.0 / overall.HTCMargin};
   results.TRCleanPercent =

@@ -44,7 +44,8 @@ TEST(CheckedValue, BandsDecideStatusCountsAndMessage) {
     EXPECT_EQ(entry.code, expected.message);
     if (expected.message == 0) continue;
     constexpr Quantity q = Quantity::kTemperature;
-    EXPECT_EQ(entry.parameters, (MessageParameters{{204, 1, 2, 121}, {expected.raw, expected.low, expected.high}, {q, q, q}}));
+    EXPECT_EQ(entry.parameters,
+              (MessageParameters{{204, 1, 2, 121}, {expected.raw, expected.low, expected.high}, {q, q, q}}));
   }
 }
 

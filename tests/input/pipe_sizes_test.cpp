@@ -9,7 +9,9 @@ using enum PipeQuery;
 using enum PipeUnits;
 
 TEST(PipeSizes, NozzleWallFollowsTheLastStepPassed) {
-  const auto wall = [](DiameterKind kind, double inches) { return LookUpNozzleWallThickness(kind, inches * 0.0254) / 0.0254; };
+  const auto wall = [](DiameterKind kind, double inches) {
+    return LookUpNozzleWallThickness(kind, inches * 0.0254) / 0.0254;
+  };
   EXPECT_DOUBLE_EQ(wall(DiameterKind::kOutside, 1.0), 0.109);
   EXPECT_DOUBLE_EQ(wall(DiameterKind::kOutside, 1.9), 0.281);
   EXPECT_DOUBLE_EQ(wall(DiameterKind::kOutside, 3.5), 0.438);

@@ -53,7 +53,8 @@ TEST(Units, FactorsAgreeWithTheDefinitionsOfTheUnits) {
     EXPECT_NEAR(UnitFactor(kSi, unit.quantity) / unit.si, 1.0, kFourDigits);
     EXPECT_NEAR(UnitFactor(kBritish, unit.quantity) / unit.british, 1.0, kFourDigits);
     EXPECT_NEAR(UnitFactor(kMetricAbsolute, unit.quantity) / unit.metric, 1.0, kFourDigits);
-    for (const UnitSystemCode system : {kSi, kBritish, kMetric}) EXPECT_EQ(UnitLabel(system, unit.quantity).size(), 10U);
+    for (const UnitSystemCode system : {kSi, kBritish, kMetric})
+      EXPECT_EQ(UnitLabel(system, unit.quantity).size(), 10U);
   }
 }
 

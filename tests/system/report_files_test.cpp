@@ -128,7 +128,8 @@ TEST_F(ReportFilesTest, InterfaceFileOfADesignHoldsTheHostsResults) {
     ExpectOverallResults(res, run);
     EXPECT_EQ(res(2), InputsOf(text).Number("OptItemNum").value_or(FindBlock(blocks, "CONT")(11)));
     EXPECT_EQ(res(2), FindBlock(blocks, "GEOM")(2));
-    EXPECT_THAT(folder.Read(kBriefOutput), ContainsRegex("\\( ?" + std::to_string(std::lround(res(2))) + "\\) FOR JOB"));
+    EXPECT_THAT(folder.Read(kBriefOutput),
+                ContainsRegex("\\( ?" + std::to_string(std::lround(res(2))) + "\\) FOR JOB"));
     EXPECT_THAT(res(19), ToSixDigits(run("DPPortTotal", 1)));
     EXPECT_THAT(res(32), ToSixDigits(run("DPPlateTotal", 2)));
     for (int number = 1; number <= designs; ++number) {
@@ -141,7 +142,8 @@ TEST_F(ReportFilesTest, InterfaceFileOfADesignHoldsTheHostsResults) {
 }
 
 TEST_F(ReportFilesTest, PrintedExamplesHaveNoOverflowingOrUndefinedField) {
-  for (const char* example : {"water-check", "water-simulation", "steam-condenser", "water-boiler", "water-design", "water-given-plate"}) {
+  for (const char* example :
+       {"water-check", "water-simulation", "steam-condenser", "water-boiler", "water-design", "water-given-plate"}) {
     RunCase(ExampleText(example));
     for (const char* file : {kReport, kBriefOutput, kPropertyListing, kInterfaceFile}) {
       // Headings begin with three asterisks, and the rules between messages have many more than any field.

@@ -148,7 +148,7 @@ struct StreamSpecification {
   CheckResult outlet_quality = CheckResult::kAccepted;
 };
 
-/// The specification of each stream as the process data left it, by stream number. Outlives a case.
+/// How each stream is specified, as the process data left it, by stream number. Outlives a case.
 using StreamSpecStatus = Array<StreamSpecification, kStreamCount>;
 
 /// The state of stream 1 or 2 where it enters the exchanger.

@@ -79,7 +79,8 @@ void ReadRunOptions(const InputContext& context, OutputFlags& flags) {
   control.IncludeNozzDPCalc = reader.WithDefault(OneOf({.line = 10, .item = 3}, {1, 2}), YesNo::kNo);
   ReadReportChoices(reader, flags);
   context.streams.FoulingMargin = ReadFoulingMargin(reader, control.CalcMode);
-  context.geometry.PlateMaterial = reader.WithDefault(CodeInRange({.line = 20, .item = 2}, 1, 7), PlateMetal::kStainless304);
+  context.geometry.PlateMaterial =
+      reader.WithDefault(CodeInRange({.line = 20, .item = 2}, 1, 7), PlateMetal::kStainless304);
   ReadFlowDistribution(reader, control);
   control.CorrelationVersionNumber =
       reader.WithDefault(OneOf({.line = 20, .item = 5}, {-1, 0}), CorrelationVersion::kGeneralisedChevron);

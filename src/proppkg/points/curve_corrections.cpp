@@ -6,7 +6,7 @@
 namespace plate {
 namespace {
 
-constexpr double kLeastStep = 0.1;  // K between points whose slopes are compared.
+constexpr double kLeastStep = 0.1;       // K between points whose slopes are compared.
 constexpr double kBarelyInside = 0.001;  // Quality between a point and a phase boundary.
 constexpr double kFlatSlopeRatio = 0.1;
 constexpr double kTemperatureMatch = 0.01;  // K.
@@ -49,7 +49,8 @@ void CheckThxSlopeNearDewPoint(StoredDataSet& set, Int stream, const MessageLog&
   const CurveRow& quality = set.SetThxRows.quality;
   const CurveOfLevel level = {set.SetThxRows, set.SetPointCount, stream, set.SetPressure};
   const Int after_bubble = set.SetBubblePoint + 1;
-  if (quality(after_bubble) < kBarelyInside && MoveOntoPhaseBoundary(level, after_bubble, PhaseBoundaryPoint::kBubble, log)) {
+  if (quality(after_bubble) < kBarelyInside &&
+      MoveOntoPhaseBoundary(level, after_bubble, PhaseBoundaryPoint::kBubble, log)) {
     ++set.SetBubblePoint;
     ++set.PhaseGroupFirst.vapour;
   }

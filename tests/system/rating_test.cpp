@@ -84,7 +84,8 @@ TEST_F(RatingTest, AnImpossibleCaseNeverSucceeds) {
            Case{"InletPortPoint = 1 1\nOutletTemperature = 303.15 -", 866},  // A cross in co-current flow.
            Case{"NumberOfPasses = 1 2\nOutletTemperature = 298.15 -", 30},   // A cross in one of two passes.
            Case{"LiquidHTCMultiplier = 0 1", 30},
-           Case{"FlowRate = 100 150\nTotalNumberChannels = 3 3", 53},  // Loses more than its inlet pressure.
+           Case{"PlateProgMode = 1\nLiquidHeatTrCoeff = 1e-305 1e-305", 30},  // The required area overflows.
+           Case{"FlowRate = 100 150\nTotalNumberChannels = 3 3", 53},         // Loses more than its inlet pressure.
        }) {
     const Outcome run = RunCase(water_check + test.change);
     EXPECT_FALSE(run.succeeded) << test.change;

@@ -124,8 +124,6 @@ void SetRequiredAreas(const SummaryContext& summary, const MessageLog& log) {
     return summary.streams.TotalHeatExchanged / (coefficient * overall.MTDCorrected);
   };
   results.arReqArea = {required(overall.HTCClean), required(overall.HTCDirty), required(overall.HTCMargin)};
-  // The input limits admit a film coefficient so close to zero that no area would do.
-  if (!std::isfinite(results.arReqArea(kMarginBasis))) log.Error(message::kRatingNotConverged);
   for (const Int basis : {kCleanBasis, kDirtyBasis}) {
     results.arAreaRatio2(basis) = overall.EffSurfTotal / results.arReqArea(basis);
   }

@@ -4,6 +4,7 @@
 #include "report/print/print_sections.h"
 #include "report/summary/cost_estimate.h"
 #include "report/summary/design_summary.h"
+#include "report/summary/result_check.h"
 #include "report/summary/simulation_summary.h"
 #include "run/contexts/rating.h"
 #include "run/contexts/report.h"
@@ -53,10 +54,15 @@ void WriteInputAndHeatBalance(Engine& engine, RunStage stage) {
   if (flags.heat_balance && stage > RunStage::kHeatLoad) WriteHeatBalance(report, engine.print);
 }
 
+void CompleteSummary(Engine& engine, CaseProgress& progress) {
+  EstimateCost(engine.geometry, engine.overall, engine.designs);
+  RequireFiniteResults(MakeSummaryContext(engine), {engine.messages, progress.counts});
+}
+
 void ReportRating(Engine& engine, CaseProgress& progress) {
   const ReportContext report = MakeReportContext(engine);
   SummariseSimulationResults(MakeSummaryContext(engine), progress.CaseDuty, {engine.messages, progress.counts});
-  EstimateCost(engine.geometry, engine.overall, engine.designs);
+  CompleteSummary(engine, progress);
   WriteSimulationResults(report, engine.print);
   if (engine.output_flags.pass_details) {
     WritePassDetails(report, engine.print, engine.control.MorePasses());
@@ -67,7 +73,7 @@ void ReportDesigns(Engine& engine, CaseProgress& progress) {
   const ReportContext report = MakeReportContext(engine);
   SummariseDesignResults(MakeSummaryContext(engine), engine.selection, engine.input, progress.ChosenDesignNumber,
                          {engine.messages, progress.counts});
-  EstimateCost(engine.geometry, engine.overall, engine.designs);
+  CompleteSummary(engine, progress);
   WriteDesignResults(report, engine.print, DesignReport::kWhole);
   if (engine.run.parameters.calc_mode == CalculationMode::kDesign && engine.output_flags.design_note) {
     WriteDesignNote(report, engine.print);

@@ -142,7 +142,7 @@ TEST_F(SimulationSummary, ACondenserReportsEachPhaseWhereItExists) {
   EXPECT_EQ(geometry.arNozOD(3), 0.2);
 }
 
-TEST(ExchangerLogMean, IsDefinedForEqualDifferencesAndNotGivenForACross) {
+TEST(ExchangerLogMean, FollowsTheSignOfTheDifferencesAndIsNotGivenForACross) {
   const struct {
     FlowArrangement arrangement;
     StreamPair inlet, outlet;
@@ -150,13 +150,14 @@ TEST(ExchangerLogMean, IsDefinedForEqualDifferencesAndNotGivenForACross) {
   } kCases[] = {{FlowArrangement::kCounterCurrent, {360, 300}, {330, 330}, 30.0},
                 {FlowArrangement::kCounterCurrent, {360, 300}, {330 + 1e-13, 330}, 30.0},
                 {FlowArrangement::kCoCurrent, {360, 300}, {340, 310}, 30.0 / std::log(2.0)},
-                {FlowArrangement::kCoCurrent, {300, 360}, {310, 340}, 30.0 / std::log(2.0)},
+                {FlowArrangement::kCoCurrent, {300, 360}, {310, 340}, -30.0 / std::log(2.0)},
+                {FlowArrangement::kCounterCurrent, {300, 360}, {330, 330}, -30.0},
                 {FlowArrangement::kCoCurrent, {360, 300}, {320, 330}, kNotGiven},
                 {FlowArrangement::kOther, {360, 300}, {340, 310}, kNotGiven}};
   for (const auto& [arrangement, inlet, outlet, expected] : kCases) {
     const StreamData streams{
         .arInletTemperature = inlet, .arOutletTemperature = outlet, .FlowArrangementCode = arrangement};
-    EXPECT_NEAR(ExchangerLmtd(streams), expected, 1e-9 * expected);
+    EXPECT_NEAR(ExchangerLmtd(streams), expected, 1e-9 * std::abs(expected));
   }
 }
 

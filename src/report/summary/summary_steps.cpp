@@ -190,10 +190,11 @@ double ExchangerLmtd(const StreamData& streams) {
   const StreamPair& outlet = streams.arOutletTemperature;
   const double a = inlet(1) - (counter_current ? outlet(2) : inlet(2));
   const double b = outlet(1) - (counter_current ? inlet(2) : outlet(2));
-  if (a == b) return std::abs(a);
+  // Both differences are negative where stream 2 is the hot one, and so is the mean that hosts read.
+  if (a == b) return a;
   if (!(a * b > 0.0)) return kNotGiven;
   // log1p keeps its accuracy when the two differences are almost equal, as they are in a balanced exchanger.
-  return std::abs((a - b) / std::log1p((a - b) / b));
+  return (a - b) / std::log1p((a - b) / b);
 }
 
 double NozzleOutsideDiameter(double inside_diameter) {

@@ -47,8 +47,8 @@ void SetHoldUp(const SummaryContext& summary, const EndDensities& densities);
 /// Sets the flows, the plates, the mean channel gap and the log-mean temperature difference of one exchanger.
 void SetFiguresPerExchanger(const SummaryContext& summary);
 
-/// Log mean of the end temperature differences, K; not given when they cross, or the flow is neither counter-current
-/// nor co-current.
+/// Log mean of the end temperature differences of stream 1 less stream 2, K, negative when stream 2 is the hotter; not
+/// given when they cross, or the flow is neither counter-current nor co-current.
 double ExchangerLmtd(const StreamData& streams);
 
 /// Outside diameter of a nozzle with the usual wall, from its inside diameter; m.

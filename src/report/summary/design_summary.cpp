@@ -51,6 +51,9 @@ void SetSize(const SummaryContext& summary, Int design) {
 void LoadPressureDrops(const SummaryContext& summary, Int design) {
   // While the outlet pressures are still those of the search, so that the parts add up to the stored total.
   SetNozzleLossesAtEnds(summary);
+  // The drops of the passes are those of this design alone, or none.
+  summary.passes.section_plate_dp.fill(kNotGiven);
+  summary.passes.section_port_dp.fill(kNotGiven);
   OverallResults& overall = summary.overall;
   for (Int s = 1; s <= kStreamCount; ++s) {
     const DesignSide side = SideOf(summary.designs, s);

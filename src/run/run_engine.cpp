@@ -82,7 +82,8 @@ class Run {
       WriteProgramIdentification(MakePageContext(engine_), engine_.print);
     }
     if (deck_status_ == DeckRunStatus::kNoRun) WriteVerdict(RunVerdict::kInputFailure);
-    if (deck_status_ == DeckRunStatus::kNoRun || deck_status_ == DeckRunStatus::kFinished) {
+    if (engine_.run.parameters.run_number < 0 || deck_status_ == DeckRunStatus::kNoRun ||
+        deck_status_ == DeckRunStatus::kFinished) {
       WriteVerdict(RunVerdict::kEndOfInput);
       return false;
     }

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "streamprops/record/phase_enthalpy_lookup.h"
 #include "streamprops/record/stream_composition.h"
+#include "streamprops/record/two_phase_data.h"
 #include "support/stream_tables.h"
 
 namespace plate {
@@ -56,6 +58,21 @@ TEST_F(StreamStateRecordTest, TwoLevelsShiftTheBoilingPointAndBlendTheLatentHeat
   EXPECT_NEAR(record.two_phase.latent_heat, (kWaterAt1Bar.latent_heat() + kWaterAt10Bar.latent_heat()) / 2.0, 1e-6);
   EXPECT_NEAR((record.phases.liquid_enthalpy + record.phases.vapour_enthalpy) / 2.0, record.enthalpy, 1e-6);
   EXPECT_EQ(Evaluate(kBulk, FlashKind::kTemperature, 5.5e5, record.temperature - 0.02), FlashStatus::kNotTwoPhase);
+}
+
+TEST_F(StreamStateRecordTest, AQualityThatHardlyFallsCountsAsRising) {
+  // Between the bubble point and the next point the quality falls by `fall` per J/kg.
+  for (const auto& [fall, dh_dx] : {std::pair{1e-10, 1e10}, std::pair{2e-10, -5e9}, std::pair{0.0, 1e10}}) {
+    ClearPropertyTables(tables);
+    DataSetTables& set = AddDataSet(tables, 1, 1e5, PhaseState::kTwoPhase);
+    AddCurvePoint(set, 300.0, 0.0, 0.0);
+    AddCurvePoint(set, 310.0, 1.0, -fall);
+    AddCurvePoint(set, 320.0, 2e5, 1.0);
+    set.TwoPhaseRange = {1, 3, 3};
+    record = {};
+    EXPECT_EQ(SelectComponentPhaseProperty(tables, 1, 1e5, 305.0, record), FlashStatus::kDone);
+    EXPECT_DOUBLE_EQ(record.two_phase.dh_dx, dh_dx) << fall;
+  }
 }
 
 TEST_F(StreamStateRecordTest, ALiquidFillsBothPhasesAndHasNoTwoPhaseData) {

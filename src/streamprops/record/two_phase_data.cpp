@@ -49,8 +49,12 @@ PhaseChange InsideRange(const DataSetTables& set, double position) {
   PhaseChange change{Blend(rows.latent_heat(start), rows.latent_heat(end), w),
                      rise(curve.temperature) / rise(curve.enthalpy), rise(curve.quality) / rise(curve.enthalpy)};
   change.dT_dh = change.dT_dh <= 0.0 ? 0.0 : SlopeInside(change.dT_dh, rows.dT_dh(start), rows.dT_dh(end), w);
-  if (change.dx_dh > 0.0) change.dx_dh = SlopeInside(change.dx_dh, rows.dx_dh(start), rows.dx_dh(end), w);
-  if (std::abs(change.dx_dh) < kLeastQualitySlope) change.dx_dh = kLeastQualitySlope;
+  if (change.dx_dh > 0.0) {
+    change.dx_dh = SlopeInside(change.dx_dh, rows.dx_dh(start), rows.dx_dh(end), w);
+    if (std::abs(change.dx_dh) < kLeastQualitySlope) change.dx_dh = kLeastQualitySlope;
+  } else if (!(change.dx_dh < -kLeastQualitySlope)) {
+    change.dx_dh = kLeastQualitySlope;  // A quality that does not clearly fall is taken as rising.
+  }
   return change;
 }
 

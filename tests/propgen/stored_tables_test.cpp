@@ -81,6 +81,15 @@ TEST_F(StoredTables, TheBracketExtrapolatesBeforeTheFirstLevelOnly) {
   EXPECT_EQ(Levels(-2.5e5), Pair(3, 3));
 }
 
+TEST_F(StoredTables, AtOrBeyondTheFirstLevelTheFirstTwoLevelsServeWhateverTheirOrder) {
+  for (const double pressure : {2e5, 1e5, 5e5}) AddLevel(pressure, 300.0);
+  using Pair = std::pair<Int, Int>;
+  EXPECT_EQ(Levels(1.5e5), Pair(1, 2));
+  EXPECT_EQ(Levels(2e5), Pair(1, 2));
+  EXPECT_EQ(Levels(3e5), Pair(2, 3));
+  EXPECT_EQ(Levels(5e5), Pair(3, 3));
+}
+
 TEST_F(StoredTables, AStreamWithoutSetsHasNoKValues) {
   EXPECT_EQ(ComputeKValues({Sources(), {1, 2}, static_cast<VleMethod>(-1)}, 300.0, 1e5, {k, k, k}).status,
             vle_status::kNoKValues);

@@ -26,6 +26,8 @@ LevelPair LevelsAround(const DataSetStore& store, IndexRange sets, double pressu
   const double last = store.set(sets.last).SetPressure;
   if (first == last) return {sets.last - 1, sets.last};
   const auto before = [rising = first < last](double a, double b) { return rising ? a < b : a > b; };
+  // At or beyond the first level the first two serve, whatever order the further levels take.
+  if (!before(first, pressure)) return {sets.first, sets.first + 1};
   if (!before(pressure, last)) return {sets.last, sets.last};
   Int lower = sets.first;
   while (lower + 1 < sets.last && !before(pressure, store.set(lower + 1).SetPressure)) ++lower;

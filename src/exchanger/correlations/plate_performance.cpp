@@ -99,7 +99,7 @@ double GeneralisedHeatTransfer(double diameter, double reynolds, double angle, b
 /// Tube friction, laminar and turbulent, enhanced for the corrugations. `angle` in rad.
 double GeneralisedFriction(double reynolds, double angle) {
   const double sine = std::sin(angle);
-  const double laminar = 2.3 * std::sqrt(sine) * 16.0 / reynolds;
+  const double laminar = 2.3 / std::pow(sine, -0.5) * 16.0 / reynolds;
   const double turbulent = 5.8 / std::pow(sine, 1.8) * 0.0791 * std::pow(reynolds, -0.2);
   return std::pow(IntPow(laminar, 3) + IntPow(turbulent, 3), kOneThird) / sine;
 }

@@ -90,6 +90,19 @@ TEST(ChannelSearchTest, TheChannelsOfRatableArrangementsAlternate) {
   }
 }
 
+TEST(ChannelSearchTest, ChannelsPerPassAreWholeMultiplesOfTheOtherStreamsPasses) {
+  // Worked by hand: the multiple is the whole number of times that the other stream's passes fit, and then the
+  // smaller total is raised by a pass when it falls more than a channel short.
+  const struct {
+    double channels;
+    StreamCounts passes, expected;
+  } cases[] = {{10.0, {1, 2}, {10, 5}}, {11.0, {1, 2}, {11, 5}}, {5.0, {1, 3}, {4, 1}},
+               {1.4, {2, 2}, {2, 2}},   {7.0, {3, 1}, {2, 6}},   {32.0, {2, 3}, {15, 10}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChannelsPerPassFor(c.channels, c.passes), c.expected) << c.channels;
+  }
+}
+
 TEST(ChannelSearchTest, FindsTheFewestChannelsThatKeepBothLimits) {
   const struct {
     double for_area, for_dp, expected;

@@ -213,7 +213,7 @@ TEST_F(DesignTest, TheBestOfDesignsThatAllFallShortSaysWhatItLacks) {
     EXPECT_THAT(tight.messages, Contains(kDropAboveAllowed));
     EXPECT_THAT(RunCase(given_plate + method).messages, Each(Not(AnyOf(kDropAboveAllowed, kAreaTooSmall))));
   }
-  Outcome close_approach = RunCase(given_plate + "OutletTemperature = 293.2 -\n");
+  Outcome close_approach = RunCase(given_plate + "OutletTemperature = 293.2 -\nFoulingResistance = 0.0002 0.0002\n");
   ASSERT_LT(close_approach("AreaRatio"), 1.0);
   EXPECT_THAT(close_approach.messages, Contains(kAreaTooSmall));
 }

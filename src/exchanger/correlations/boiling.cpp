@@ -23,9 +23,9 @@ double NucleationSuppression(const BoilingConditions& conditions, double enhance
   return 1.0 / (1.0 + 2.53e-6 * std::pow(two_phase_reynolds, 1.17));
 }
 
-/// Forster and Zuber, in dimensionless groups.
+/// Forster and Zuber, in dimensionless groups, reduced by Chen's suppression factor.
 double NucleateCoefficient(const TwoPhaseFlow& flow, const TwoPhaseData& saturation,
-                           const BoilingConditions& conditions) {
+                           const BoilingConditions& conditions, double suppression) {
   const PhaseProperties& liquid = flow.liquid;
   const double superheat = std::min(conditions.wall_superheat, kLargestSuperheat);
   const double excess_pressure =
@@ -34,7 +34,7 @@ double NucleateCoefficient(const TwoPhaseFlow& flow, const TwoPhaseData& saturat
       liquid.density * liquid.specific_heat * superheat / (flow.vapour.density * saturation.latent_heat);
   const double bubble_group =
       liquid.density * IntPow(excess_pressure, 3) / (Square(liquid.surface_tension) * Square(liquid.viscosity));
-  return 0.00122 * liquid.conductivity * std::pow(liquid.Prandtl(), 0.21) * std::pow(jakob, 0.24) *
+  return suppression * 0.00122 * liquid.conductivity * std::pow(liquid.Prandtl(), 0.21) * std::pow(jakob, 0.24) *
          std::pow(bubble_group, 0.25);
 }
 
@@ -53,8 +53,10 @@ double BoilingHeatTransferCoefficient(const TwoPhaseFlow& flow, const TwoPhaseDa
                                       const BoilingConditions& conditions) {
   const double enhancement = ConvectiveEnhancement(flow, conditions);
   const double nucleate =
-      NucleationSuppression(conditions, enhancement) * NucleateCoefficient(flow, saturation, conditions);
-  const double boiling = MixtureFactor(flow, saturation) * nucleate + enhancement * conditions.liquid_coefficient;
+      NucleateCoefficient(flow, saturation, conditions, NucleationSuppression(conditions, enhancement));
+  const double convective = conditions.liquid_factor * enhancement * std::pow(flow.liquid.Prandtl(), kOneThird) *
+                            flow.liquid.conductivity / flow.diameter;
+  const double boiling = MixtureFactor(flow, saturation) * nucleate + convective;
   return flow.temperature_slope > kMixtureTemperatureSlope
              ? WithVapourResistance(flow, boiling, conditions.vapour_coefficient)
              : boiling;

@@ -12,7 +12,7 @@ struct BoilingConditions {
   double liquid_reynolds;     ///< Of the liquid flowing alone.
   double liquid_friction;     ///< Friction factor of the liquid flowing alone.
   double vapour_friction;     ///< Friction factor of the vapour flowing alone.
-  double liquid_coefficient;  ///< Of the liquid flowing alone, W/(m2 K).
+  double liquid_factor;       ///< Heat-transfer factor of the liquid flowing alone.
   double vapour_coefficient;  ///< Of the vapour flowing alone, W/(m2 K).
   double plate_enhancement;   ///< Liquid-only heat transfer of this plate over that of a 65-degree plate.
 };

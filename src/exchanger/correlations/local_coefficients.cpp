@@ -66,9 +66,16 @@ double FrictionGradient(const PlateFactors& factors, double mass_flux, double di
   return 2.0 * factors.friction.value * Square(mass_flux) / (diameter * density);
 }
 
+/// Pa/m, of one phase that carries `share` of the flow in the channel.
+double PhaseFrictionGradient(const PlateFactors& factors, double share, double mass_flux, double diameter,
+                             double density) {
+  return 2.0 * Square(mass_flux) / diameter * Square(share) * factors.friction.value / density;
+}
+
 /// W/(m2 K).
-double FilmCoefficient(const PlateFactors& factors, double prandtl, double conductivity, double diameter) {
-  return factors.heat_transfer.value * std::pow(prandtl, kOneThird) * conductivity / diameter;
+double FilmCoefficient(const PlateFactors& factors, double prandtl, double conductivity, double diameter,
+                       double wall_factor = 1.0) {
+  return factors.heat_transfer.value * wall_factor * std::pow(prandtl, kOneThird) * conductivity / diameter;
 }
 
 /// The numbers that describe a single-phase flow.
@@ -99,7 +106,7 @@ LocalCoefficients SinglePhaseCoefficients(const RatingContext& rating, const Cha
   const PlateFactors factors =
       PlatePerformanceFactors(rating, point.stream, reynolds, point.chevron_angle, wall_factor);
   return {
-      .film_coefficient = wall_factor * FilmCoefficient(factors, prandtl, fluid.conductivity, point.diameter),
+      .film_coefficient = FilmCoefficient(factors, prandtl, fluid.conductivity, point.diameter, wall_factor),
       .friction_gradient = FrictionGradient(factors, point.mass_flux, point.diameter, fluid.density) /
                            FrictionWallFactor(reynolds, wall_factor),
       .void_fraction = point.quality,
@@ -126,19 +133,21 @@ struct SeparatedFlow {
 };
 
 SeparatedFlow Separate(const RatingContext& rating, const ChannelPoint& point, const TwoPhaseFlow& flow) {
-  const auto alone = [&](const PhaseProperties& phase, double share, double wall_factor) {
-    const double mass_flux = share * point.mass_flux;
-    const double reynolds = mass_flux * point.diameter / phase.viscosity;
+  const auto alone = [&](const PhaseProperties& phase, double share, double reynolds, double wall_factor) {
     const PlateFactors factors =
         PlatePerformanceFactors(rating, point.stream, reynolds, point.chevron_angle, wall_factor);
-    return PhaseAlone{reynolds, factors, FrictionGradient(factors, mass_flux, point.diameter, phase.density),
+    return PhaseAlone{reynolds, factors,
+                      PhaseFrictionGradient(factors, share, point.mass_flux, point.diameter, phase.density),
                       FilmCoefficient(factors, phase.Prandtl(), phase.conductivity, point.diameter)};
   };
   const PhasesAt wall{rating.tables, point.stream, point.wall_temperature, point.pressure};
   const double liquid_wall_factor = WallFactor(flow.liquid.viscosity, wall.Liquid(kViscosityOnly).viscosity);
   const double vapour_wall_factor = WallFactor(flow.vapour.viscosity, wall.Vapour(kViscosityOnly).viscosity);
-  return {alone(flow.liquid, 1.0, liquid_wall_factor), alone(flow.liquid, flow.LiquidShare(), liquid_wall_factor),
-          alone(flow.vapour, flow.VapourShare(), vapour_wall_factor)};
+  const double liquid_only_reynolds = point.mass_flux * point.diameter / flow.liquid.viscosity;
+  const double vapour_reynolds = point.mass_flux * flow.VapourShare() * point.diameter / flow.vapour.viscosity;
+  return {alone(flow.liquid, 1.0, liquid_only_reynolds, liquid_wall_factor),
+          alone(flow.liquid, flow.LiquidShare(), liquid_only_reynolds * flow.LiquidShare(), liquid_wall_factor),
+          alone(flow.vapour, flow.VapourShare(), vapour_reynolds, vapour_wall_factor)};
 }
 
 double CondensingCoefficient(const ChannelPoint& point, const TwoPhaseFlow& flow, const SeparatedFlow& alone) {
@@ -167,7 +176,7 @@ double BoilingCoefficient(const RatingContext& rating, const ChannelPoint& point
        .liquid_reynolds = alone.liquid.reynolds,
        .liquid_friction = alone.liquid.factors.friction.value,
        .vapour_friction = alone.vapour.factors.friction.value,
-       .liquid_coefficient = alone.liquid.film_coefficient,
+       .liquid_factor = alone.liquid.factors.heat_transfer.value,
        .vapour_coefficient = alone.vapour.film_coefficient,
        .plate_enhancement = alone.liquid_only.factors.heat_transfer.value / reference_plate.heat_transfer.value});
 }

@@ -40,17 +40,32 @@ constexpr std::array<AngleClass, 4> kPlateCorrelationTable{{
 constexpr double kLaminarFrictionExponent = -1.0;
 constexpr double kLaminarHeatTransferExponent = 0.33;
 
-ReynoldsFactor Evaluate(const ThreeRangeLaw& law, double lowest_exponent, double reynolds) {
+/// The middle or the upper range of a law, for a Reynolds number above its lowest range.
+ReynoldsFactor Evaluate(const ThreeRangeLaw& law, double reynolds) {
   if (reynolds >= law.upper_reynolds) {
     return {law.upper_value * std::pow(reynolds / law.upper_reynolds, law.upper_exponent), law.upper_exponent};
   }
-  const double exponent = reynolds < law.middle_reynolds ? lowest_exponent : law.middle_exponent;
-  return {law.middle_value * std::pow(reynolds / law.middle_reynolds, exponent), exponent};
+  return {law.middle_value * std::pow(reynolds / law.middle_reynolds, law.middle_exponent), law.middle_exponent};
+}
+
+/// Laminar friction falls as the inverse of the Reynolds number.
+ReynoldsFactor Friction(const ThreeRangeLaw& law, double reynolds) {
+  if (reynolds < law.middle_reynolds) {
+    return {law.middle_value * law.middle_reynolds / reynolds, kLaminarFrictionExponent};
+  }
+  return Evaluate(law, reynolds);
+}
+
+ReynoldsFactor HeatTransfer(const ThreeRangeLaw& law, double reynolds) {
+  if (reynolds < law.middle_reynolds) {
+    return {law.middle_value * std::pow(reynolds / law.middle_reynolds, kLaminarHeatTransferExponent),
+            kLaminarHeatTransferExponent};
+  }
+  return Evaluate(law, reynolds);
 }
 
 PlateFactors Evaluate(const AngleClass& plate, double reynolds) {
-  return {Evaluate(plate.friction, kLaminarFrictionExponent, reynolds),
-          Evaluate(plate.heat_transfer, kLaminarHeatTransferExponent, reynolds)};
+  return {Friction(plate.friction, reynolds), HeatTransfer(plate.heat_transfer, reynolds)};
 }
 
 ReynoldsFactor Between(const ReynoldsFactor& a, const ReynoldsFactor& b, double weight) {
@@ -84,7 +99,7 @@ double GeneralisedHeatTransfer(double diameter, double reynolds, double angle, b
 /// Tube friction, laminar and turbulent, enhanced for the corrugations. `angle` in rad.
 double GeneralisedFriction(double reynolds, double angle) {
   const double sine = std::sin(angle);
-  const double laminar = 2.3 * std::sqrt(sine) * 16.0 / reynolds;
+  const double laminar = 2.3 / std::pow(sine, -0.5) * 16.0 / reynolds;
   const double turbulent = 5.8 / std::pow(sine, 1.8) * 0.0791 * std::pow(reynolds, -0.2);
   return std::pow(IntPow(laminar, 3) + IntPow(turbulent, 3), kOneThird) / sine;
 }

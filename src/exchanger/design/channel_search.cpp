@@ -28,9 +28,10 @@ double OverallExponent(const Candidate& candidate) {
 StreamCounts ChannelsPerPassFor(double channels, const StreamCounts& passes) {
   StreamCounts per_pass;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    // A multiple of the other stream's passes, so that both totals are multiples of the same number.
+    // A multiple of the other stream's passes, so that both totals are multiples of the same number. The multiple is
+    // the whole number of times that it fits, at least once.
     const Int multiple = passes(OtherStream(s));
-    per_pass(s) = multiple * std::max<Int>(1, RoundToInt(std::round(channels / Real(passes(s))) / Real(multiple)));
+    per_pass(s) = multiple * std::max<Int>(1, RoundToInt(channels / Real(passes(s))) / multiple);
   }
   for (const Int s : {2, 1}) {
     const Int other = OtherStream(s);

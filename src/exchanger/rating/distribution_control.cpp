@@ -22,13 +22,14 @@ void DropDistributionAfterTrouble(const CaseControl& control, RatingState& state
   if (control.FlowDistributionCalcs > FlowDistribution::kAutomatic) log.Warning(message::kFlowDistributionSkipped);
 }
 
-/// Warns, and returns true, when the ports take more than `limit` of the loss of the section at a port.
-bool WarnOfPortShare(const PassResults& passes, const Port& port, double port_losses, double limit,
+/// Warns, and returns true, when the ports take more than `limit` of the loss of the section at a port. The losses at
+/// the near and the far port, Pa, are added on either side of the plate loss.
+bool WarnOfPortShare(const PassResults& passes, const Port& port, double near_loss, double far_loss, double limit,
                      const MessageLog& log) {
   const double plate_loss = std::abs(passes.PassEndStates(kTopEnd, port.section, port.stream).EndPressure -
                                      passes.PassEndStates(kBottomEnd, port.section, port.stream).EndPressure);
-  const double total = port_losses + plate_loss;
-  const double share = total > kNegligibleLoss ? port_losses / total : 0.0;
+  const double total = near_loss + plate_loss + far_loss;
+  const double share = total > kNegligibleLoss ? (near_loss + far_loss) / total : 0.0;
   if (!(share > limit)) return false;
   log.Warning(message::kPortShareHigh, {.integers = {port.section, port.stream}, .reals = {100.0 * share}});
   return true;
@@ -48,14 +49,14 @@ bool CheckPortShares(const RatingContext& rating, Int stream, const MessageLog& 
   const double outlet_loss = std::abs(rating.passes.PassEndStates(outlet.end, outlet.section, stream).EndPressure -
                                       rating.streams.arOutletPressure(stream));
   const double other_loss = single_pass ? loss_from_inlet(OtherEnd(outlet.end), outlet.section) : outlet_loss;
-  const bool high_at_outlet = WarnOfPortShare(rating.passes, outlet, outlet_loss + other_loss,
+  const bool high_at_outlet = WarnOfPortShare(rating.passes, outlet, outlet_loss, other_loss,
                                               single_pass && !diagonal ? kPortShareLimitOfUFlow : kPortShareLimit, log);
   if (high_at_outlet) rating.passes.MaldistributionFlag = true;
   if (single_pass) return high_at_outlet;
 
   const Port inlet = InletPort(rating, stream);
   const bool high_at_inlet =
-      WarnOfPortShare(rating.passes, inlet, 2.0 * loss_from_inlet(inlet.end, inlet.section), kPortShareLimit, log);
+      WarnOfPortShare(rating.passes, inlet, 2.0 * loss_from_inlet(inlet.end, inlet.section), 0.0, kPortShareLimit, log);
   return high_at_outlet || high_at_inlet;
 }
 

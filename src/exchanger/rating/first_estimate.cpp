@@ -10,7 +10,9 @@
 namespace plate {
 namespace {
 
-constexpr double kAssumedLossShare = 0.2;  // Of the inlet pressure, for a stream without an estimate.
+// Of the inlet pressure, for a stream without an estimate of its loss.
+constexpr double kAssumedLossShare = 0.2;
+constexpr double kAssumedOutletShare = 0.8;
 
 /// The section that stands for the whole exchanger: of unequal passes, one in counter-current flow.
 Int SetUpSection(const RatingContext& rating) {
@@ -20,10 +22,12 @@ Int SetUpSection(const RatingContext& rating) {
 
 void EstimateOutletPressure(StreamData& streams, Int stream) {
   if (IsValueGiven(streams.arOutletPressure(stream))) return;
-  if (!IsValueGiven(streams.arEstimatedDP(stream))) {
-    streams.arEstimatedDP(stream) = kAssumedLossShare * streams.arInletPressure(stream);
+  if (IsValueGiven(streams.arEstimatedDP(stream))) {
+    streams.arOutletPressure(stream) = streams.arInletPressure(stream) - streams.arEstimatedDP(stream);
+    return;
   }
-  streams.arOutletPressure(stream) = streams.arInletPressure(stream) - streams.arEstimatedDP(stream);
+  streams.arEstimatedDP(stream) = kAssumedLossShare * streams.arInletPressure(stream);
+  streams.arOutletPressure(stream) = kAssumedOutletShare * streams.arInletPressure(stream);
 }
 
 /// Puts a stream's inlet and outlet states, less the losses outside the plates, at the ends of one section.

@@ -44,6 +44,16 @@ void SetOutletsForDuty(const RatingContext& rating, const SectionFlows& flows, d
   }
 }
 
+/// Scales the section's enthalpy changes from one trial duty to the next, W.
+void ScaleOutletsToDuty(const RatingContext& rating, const SectionFlows& flows, double from, double to,
+                        PressureFloors& floors) {
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const double gain = SectionOutlet(rating.passes, flows.section, s).EndEnthalpy -
+                        SectionInlet(rating.passes, flows.section, s).EndEnthalpy;
+    SetSectionOutlet(rating, flows.section, s, gain * to / from, floors(s));
+  }
+}
+
 /// Until a duty has been found that is too large, the search climbs with care, since the pinch may be near.
 double NextDuty(DutyBracket& bracket, double duty, double ratio) {
   const double interpolated = bracket.Narrow(duty, ratio);
@@ -69,9 +79,15 @@ DutyStatus SolvePassDuty(const RatingContext& rating, const SectionFlows& flows,
   DutyBracket bracket{.upper = LargestDutyWithoutCross(rating, flows)};
   double duty = FirstDuty(rating.passes, flows.section, bracket.upper);
   double last_ratio_without_cross = kCrossAreaRatio;
+  double tried_duty = duty;
   for (int trial = 1; trial <= kMaxIntegrations; ++trial) {
     floors = floors_at_start;
-    SetOutletsForDuty(rating, flows, duty, floors);
+    if (trial == 1 || !(tried_duty > 0.0)) {  // Nothing to scale from when the streams enter alike warm.
+      SetOutletsForDuty(rating, flows, duty, floors);
+    } else {
+      ScaleOutletsToDuty(rating, flows, tried_duty, duty, floors);
+    }
+    tried_duty = duty;
     const Integration result = IntegratePass(rating, flows, IntegrationMode::kChecking);
     if (!result.sound) break;
     if (std::abs(result.area_ratio - kTargetAreaRatio) < kAreaRatioTolerance) return DutyStatus::kConverged;

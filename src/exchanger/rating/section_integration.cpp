@@ -218,12 +218,13 @@ class SectionIntegrator {
     }
     area_ratio_ += AreaShare(mean_flux);
     rating_.passes.AreaRatioProfile(increment, section_) = area_ratio_;
-    RecordProfilePoint(
-        rating_,
-        {section_, PointAfter(increment), OtherEnd(start_end_), area_ratio_, IncrementDuty() * Real(increment)},
-        point_);
+    RecordProfilePoint(rating_,
+                       {section_, PointAfter(increment), OtherEnd(start_end_), area_ratio_,
+                        std::abs(marches_(1).enthalpy_step * Real(increment) * flows_.mass_flow(1))},
+                       point_);
 
     const double difference = MeanTemperatureDifference(TemperatureDifference(before), TemperatureDifference(point_));
+    reciprocal_differences_ += 1.0 / difference;
     increments_(std::min(PointAfter(increment - 1), PointAfter(increment))) = {difference,
                                                                                std::abs(mean_flux) / difference};
   }
@@ -246,7 +247,7 @@ class SectionIntegrator {
     result_.area_ratio = rating_.passes.SectionAreaRatioInverse(section_);
     Require(std::isfinite(result_.area_ratio));
     NormaliseDistances(rating_.profiles, section_, start_end_, area_ratio_);
-    SetSectionMeans(rating_, section_, increments_);
+    SetSectionMeans(rating_, section_, increments_, reciprocal_differences_);
   }
 
   void RequirePositiveFilms() {
@@ -265,6 +266,7 @@ class SectionIntegrator {
   SectionPoint point_;       // The point in hand; its wall temperatures start the iteration at the next.
   double area_ratio_ = 0.0;  // Of the accepted increments.
   SectionIncrements increments_;
+  double reciprocal_differences_ = 0.0;  // Sum over the accepted increments of 1 / their temperature difference, 1/K.
   Integration result_;
 };
 

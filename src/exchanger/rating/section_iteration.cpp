@@ -74,17 +74,19 @@ double DampedRatio(double ratio, int iteration) {
 /// Moves duty, at most a tenth of a share, to the sections with area to spare. Returns the largest change.
 double RedistributeDuty(const Sweep& sweep, int iteration, Int count, RatingState& state) {
   PerSection weights{};
-  double total_weight = 0.0;
+  double weight = 0.0;
   for (Int k = 1; k <= count; ++k) {
-    weights(k) = state.DutyShare(k) / DampedRatio(sweep.ratios(k), iteration);
-    total_weight += weights(k);
+    weight += state.DutyShare(k) / DampedRatio(sweep.ratios(k), iteration);
+    weights(k) = weight;
   }
 
+  // The raw shares come from the running weights, so that their rounding is that of the stored duty fractions.
   PerSection cumulative{};
   double total = 0.0;
   for (Int k = 1; k <= count; ++k) {
     const double share = state.DutyShare(k);
-    total += std::min(std::max(weights(k) / total_weight, 0.9 * share), 1.1 * share);
+    const double raw = (weights(k) - (k > 1 ? weights(k - 1) : 0.0)) / weights(count);
+    total += std::min(std::max(raw, 0.9 * share), 1.1 * share);
     cumulative(k) = total;
   }
 
@@ -115,10 +117,10 @@ class DutySearch {
 
   bool closed() const { return bracket_.RelativeWidth() < kSettled; }
 
-  /// The factor by which the duty is to change. It stays until the sections agree on which way it has to go.
-  double Update(const Sweep& sweep) {
+  /// Scales the enthalpy changes to the next duty. The duty stays until the sections agree on which way it has to go.
+  void Update(const Sweep& sweep, StreamPair& enthalpy_change) {
     const bool straddling = sweep.smallest < 1.0 && sweep.largest > 1.0;
-    if (closed() || straddling || !(sweep.largest / sweep.smallest <= 1.2)) return 1.0;
+    if (closed() || straddling || !(sweep.largest / sweep.smallest <= 1.2)) return;
 
     const double previous = duty_;
     duty_ = bracket_.Narrow(duty_, sweep.mean);
@@ -130,7 +132,7 @@ class DutySearch {
     } else if (near) {
       bracket_.lower *= 0.99;
     }
-    return duty_ / previous;
+    for (double& change : enthalpy_change) change = change * duty_ / previous;
   }
 
  private:
@@ -204,8 +206,7 @@ bool IterateDutyShares(const RatingContext& rating, RatingState& state) {
     }
 
     if (change < kSettled && search.closed()) return true;
-    const double factor = search.Update(sweep);
-    for (double& enthalpy_change : state.enthalpy_change) enthalpy_change *= factor;
+    search.Update(sweep, state.enthalpy_change);
   }
   return false;
 }

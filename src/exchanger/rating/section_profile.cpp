@@ -79,12 +79,6 @@ struct Resistances {
   double fouled_wall = 0.0;
 
   double Total() const { return film_1 + film_2 + fouled_wall; }
-
-  void Add(double weight, const Resistances& other) {
-    film_1 += weight * other.film_1;
-    film_2 += weight * other.film_2;
-    fouled_wall += weight * other.fouled_wall;
-  }
 };
 
 Resistances ResistancesAt(const PassProfiles& profiles, Int point, Int section) {
@@ -98,7 +92,7 @@ Resistances MeanResistances(const PassProfiles& profiles, Int section, const Sec
                             double mean_difference) {
   const Int first = profiles.ProfileFirstPoint(section);
   const Int last = profiles.ProfileLastPoint(section);
-  Resistances mean;
+  Resistances sum;
   for (Int j = first; j < last; ++j) {
     const Resistances upper = ResistancesAt(profiles, j, section);
     const Resistances lower = ResistancesAt(profiles, j + 1, section);
@@ -106,11 +100,13 @@ Resistances MeanResistances(const PassProfiles& profiles, Int section, const Sec
     const double blend = std::abs(spread) <= 1e-7
                              ? 0.5
                              : std::clamp((1.0 / increments(j).overall_coefficient - lower.Total()) / spread, 0.0, 1.0);
-    const double share = mean_difference / increments(j).temperature_difference / Real(last - first);
-    mean.Add(share * blend, upper);
-    mean.Add(share * (1.0 - blend), lower);
+    const double share = mean_difference / increments(j).temperature_difference;
+    sum.film_1 += share * (blend * upper.film_1 + (1.0 - blend) * lower.film_1);
+    sum.film_2 += share * (blend * upper.film_2 + (1.0 - blend) * lower.film_2);
+    sum.fouled_wall += share * (blend * upper.fouled_wall + (1.0 - blend) * lower.fouled_wall);
   }
-  return mean;
+  const double increments_count = Real(last - first);
+  return {sum.film_1 / increments_count, sum.film_2 / increments_count, sum.fouled_wall / increments_count};
 }
 
 }  // namespace
@@ -136,7 +132,8 @@ void NormaliseDistances(PassProfiles& profiles, Int section, Int start_end, doub
   }
 }
 
-void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncrements& increments) {
+void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncrements& increments,
+                     double reciprocal_differences) {
   const PassProfiles& profiles = rating.profiles;
   PassResults& passes = rating.passes;
   const Int first = profiles.ProfileFirstPoint(section);
@@ -145,9 +142,7 @@ void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncr
   double mean_difference = std::abs(profiles.arTempHot(first, section) - profiles.arTempCold(first, section));
   Resistances mean = ResistancesAt(profiles, first, section);
   if (last > first) {
-    double reciprocals = 0.0;
-    for (Int j = first; j < last; ++j) reciprocals += 1.0 / increments(j).temperature_difference;
-    mean_difference = Real(last - first) / reciprocals;
+    mean_difference = Real(last - first) / reciprocal_differences;
     mean = MeanResistances(profiles, section, increments, mean_difference);
   }
 

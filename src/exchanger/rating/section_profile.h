@@ -45,7 +45,9 @@ void RecordProfilePoint(const RatingContext& rating, const PointPosition& positi
 /// Turns the area ratios of the valid points, counted from `start_end`, into relative distances from the top.
 void NormaliseDistances(PassProfiles& profiles, Int section, Int start_end, double total_area_ratio);
 
-/// Forms the section's mean temperature difference and coefficients from its valid points and their increments.
-void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncrements& increments);
+/// Forms the section's mean temperature difference and coefficients from its valid points and their increments;
+/// `reciprocal_differences` is the sum of 1 / temperature difference over the increments, 1/K, in the order met.
+void SetSectionMeans(const RatingContext& rating, Int section, const SectionIncrements& increments,
+                     double reciprocal_differences);
 
 }  // namespace plate

@@ -9,8 +9,9 @@ namespace {
 
 /// The flow that leaves a pass.
 struct MixedFlow {
-  double pressure = 0.0;  ///< Pa
-  double enthalpy = 0.0;  ///< J/kg
+  double pressure = 0.0;             ///< Pa
+  double enthalpy = 0.0;             ///< J/kg
+  bool before_inlet_nozzle = false;  ///< The pressure is the inlet pressure, ahead of the nozzle loss.
 };
 
 bool IncludesNozzles(const RatingContext& rating) { return rating.control.IncludeNozzDPCalc == YesNo::kYes; }
@@ -40,8 +41,7 @@ MixedFlow FeedOfSection(const RatingContext& rating, RatingState& state, Int sec
   const SectionRange pass = PassAround(rating, section, stream);
   const Int entry = InletPort(rating, stream).section;
   if (pass.Contains(entry)) {
-    return {rating.streams.arInletPressure(stream) - rating.overall.DpNozzInlet(stream),
-            rating.streams.arInletEnthalpy(stream)};
+    return {rating.streams.arInletPressure(stream), rating.streams.arInletEnthalpy(stream), true};
   }
 
   const Int end = InletEnd(rating.passes, section, stream);
@@ -94,12 +94,14 @@ SectionFlows FlowsThroughSection(const RatingContext& rating, const RatingState&
 
 double SetInletLosses(const RatingContext& rating, RatingState& state, Int stream) {
   const double enthalpy = rating.streams.arInletEnthalpy(stream);
-  double pressure = rating.streams.arInletPressure(stream);
+  const double pressure = rating.streams.arInletPressure(stream);
   if (IncludesNozzles(rating)) {
     rating.overall.DpNozzInlet(stream) = NozzlePressureDrop(rating, stream, NozzleEnd::kInlet, enthalpy, pressure);
   }
-  pressure -= rating.overall.DpNozzInlet(stream);
-  return pressure - PortPressureDropPerPass(rating, InletPort(rating, stream), enthalpy, pressure, state.port_losses);
+  const double nozzle_loss = rating.overall.DpNozzInlet(stream);
+  const double port_loss =
+      PortPressureDropPerPass(rating, InletPort(rating, stream), enthalpy, pressure - nozzle_loss, state.port_losses);
+  return pressure - port_loss - nozzle_loss;
 }
 
 void SetOutletNozzleLoss(const RatingContext& rating, Int stream, double enthalpy, double pressure) {
@@ -110,8 +112,10 @@ void SetOutletNozzleLoss(const RatingContext& rating, Int stream, double enthalp
 void SetSectionInlet(const RatingContext& rating, RatingState& state, Int section, Int stream) {
   const MixedFlow feed = FeedOfSection(rating, state, section, stream);
   const double port_loss = state.port_losses(InletEnd(rating.passes, section, stream), section, stream);
+  double pressure = feed.pressure - port_loss;
+  if (feed.before_inlet_nozzle) pressure -= rating.overall.DpNozzInlet(stream);
   SectionInlet(rating.passes, section, stream) =
-      CompleteEndState(rating, stream, state.floors(stream).Hold(feed.pressure - port_loss), feed.enthalpy);
+      CompleteEndState(rating, stream, state.floors(stream).Hold(pressure), feed.enthalpy);
 }
 
 void SetEnthalpyChanges(const StreamData& streams, RatingState& state) {

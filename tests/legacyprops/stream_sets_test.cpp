@@ -230,6 +230,21 @@ TEST_F(OldStreamSets, AVapourLevelWithoutPropertiesEstimatesNoMolecularWeight) {
   EXPECT_FALSE(IsValueGiven(Stream().PackageMolecularWeight));
 }
 
+TEST_F(OldStreamSets, ALiquidLevelWithVapourPointsTakesTheirIdealGasWeight) {
+  const InputLines vapour = {{321, {300, 350}}, {322, {0, 2e5}}, {323, {0, 0}}, {331, {300, 350}},
+                             {332, {1.2, 1.0}}, {333, {1000}},   {334, {2e-5}}, {335, {0.03}}};
+  // Only the stream's last level with vapour points falls back on the default of a liquid.
+  AddSet(1, 1e5, With(GivenLiquid(), vapour));
+  AddSet(1, 2e5, With(GivenLiquid(), vapour));
+  ASSERT_TRUE(RunOld());
+  ASSERT_EQ(Loaded().PhaseIndicator, PhaseState::kLiquid);
+  EXPECT_NEAR(Stream().PackageMolecularWeight, 8314.3 * 350 * 1.0 / 1e5, 1e-9);
+  ClearInput();
+  AddSet(1, 1e5, With(GivenLiquid(), vapour));
+  ASSERT_TRUE(RunOld());
+  EXPECT_EQ(Stream().PackageMolecularWeight, 100.001);
+}
+
 TEST_F(OldStreamSets, CompositionsFollowTheirPointsWhenTheCurveIsSorted) {
   StreamDataSetInput& set = AddSet(1, 1e5,
                                    With(InUnitsAndOrder(Mixture(), UnitSystemCode::kInternal, {4, 3, 2, 1, 0}),

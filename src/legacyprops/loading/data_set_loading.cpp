@@ -128,9 +128,10 @@ void MakeComposition(const OldInputContext& old, Int stream) {
   }
 }
 
-/// For a set of one phase that nothing gives a molecular weight; not given when it is left to a later level.
+/// For a set of one phase that nothing gives a molecular weight: the ideal gas at its last vapour point, or for a
+/// liquid at the stream's last vapour level a default; not given when the set has no vapour point to go by.
 double EstimateMolecularWeight(const DataSetTables& set, bool last_level) {
-  if (set.PhaseIndicator == PhaseState::kLiquid) return last_level ? kDefaultLiquidMolecularWeight : kNotGiven;
+  if (set.PhaseIndicator == PhaseState::kLiquid && last_level) return kDefaultLiquidMolecularWeight;
   const Int point = set.VapourPointCount;
   if (point < 1) return kNotGiven;
   const VapourRows& vapour = set.VapourPropertyTable;

@@ -76,4 +76,25 @@ void CompareItemTemperatureLists(StreamDataSetInput& input, PhaseGroup group, In
   temperature = input.PointRow(kTemperature);
 }
 
+void CompareItemTemperatureListsAlt(StreamDataSetInput& input, PhaseGroup group, Int table_columns, Int curve_points) {
+  constexpr double kShiftMatch = 0.01;  // K.
+  const TableLines lines = group == PhaseGroup::kLiquid ? kLiquidLines : kVapourLines;
+  const TableRow& curve = input.PointRow(kTemperature);
+  const TableRow& table = input.PointRow(lines.temperature);
+  for (Int shift = 0; shift <= curve_points - table_columns; ++shift) {
+    bool fits = true;
+    for (Int column = 1; column <= table_columns && fits; ++column) {
+      fits = std::abs(table(column) - curve(column + shift)) <= kShiftMatch;
+    }
+    if (!fits) continue;
+    if (shift == 0) return;
+    for (Int line = lines.temperature; line <= lines.last; ++line) {
+      TableRow& row = input.PointRow(line);
+      for (Int column = table_columns; column >= 1; --column) row(column + shift) = row(column);
+      std::fill_n(row.begin(), shift, kNotGiven);
+    }
+    return;
+  }
+}
+
 }  // namespace plate

@@ -17,4 +17,9 @@ inline bool IsSameTemperature(double a, double b) { return std::abs(a - b) < 0.0
 void CompareItemTemperatureLists(StreamDataSetInput& input, PhaseGroup group, Int table_columns,
                                  Row<const Int> curve_columns);
 
+/// The other way of aligning a table: shifts its first `table_columns` columns right by the least number of columns
+/// that puts each of them within 0.01 K of the curve temperature in its new column, looking no further than column
+/// `curve_points`. The columns left behind become not given; without such a shift nothing moves.
+void CompareItemTemperatureListsAlt(StreamDataSetInput& input, PhaseGroup group, Int table_columns, Int curve_points);
+
 }  // namespace plate

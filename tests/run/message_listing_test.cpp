@@ -79,6 +79,15 @@ TEST_F(MessageListingTest, OnlyTheHostIsToldWhatAnOmissionMeans) {
   EXPECT_THAT(monitor.records[0].text, EndsWith(item.substr(13) + ";" + std::string(15, ' ')));
 }
 
+TEST_F(MessageListingTest, TubeLayoutNoteReplacesTheOtherValueOnlyForTheHost) {
+  log.Error(95, {.integers = {204, 3, 1, engine->label_slots(204) + 2}, .reals = {1.5, 2.5}});
+  const std::string item = "#204.3  (1)  " + std::string(ItemLabel(engine->label_slots(204) + 2)) + " 1.50";
+  const std::string listed = item + std::string(16, ' ') + "[2.50] ";
+  EXPECT_EQ(List(), box + "\n" + listed + "\n\n");
+  ASSERT_EQ(monitor.messages.size(), 2U);
+  EXPECT_EQ(monitor.messages[1].text, item + std::string(16, ' ') + "  from Tube Layout   ");
+}
+
 TEST_F(MessageListingTest, CheckPrintsNothingButTellsTheHost) {
   engine->run.parameters.InvocationKind = Invocation::kCheckOrImport;
   Record({2, 40});

@@ -23,13 +23,6 @@ using namespace testing_support;
 constexpr double kSmallerCapacity = 5.0 * kPlainWater.specific_heat;  // W/K
 constexpr double kLargestDuty = kSmallerCapacity * 60.0;              // W
 
-/// The stream of smaller capacity in one pass, half of it beside each of the other stream's two passes.
-double OneAgainstTwoEffectiveness(double ntu, double ratio) {
-  const double a = CounterCurrentEffectiveness(ntu, ratio / 2.0);
-  const double b = CoCurrentEffectiveness(ntu, ratio / 2.0);
-  return (a + b - a * b * ratio / 2.0) / 2.0;
-}
-
 /// The search aims just below the full area, so the duty may fall short by 1 % but hardly exceed the theory.
 void ExpectDuty(const TestExchanger& exchanger, double expected) {
   EXPECT_EQ(exchanger.counts.errors, 0);

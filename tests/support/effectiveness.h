@@ -14,4 +14,11 @@ inline double CoCurrentEffectiveness(double ntu, double ratio) {
   return (1.0 - std::exp(-ntu * (1.0 + ratio))) / (1.0 + ratio);
 }
 
+/// The stream of smaller capacity in one pass, half of it beside each of the other stream's two passes.
+inline double OneAgainstTwoEffectiveness(double ntu, double ratio) {
+  const double a = CounterCurrentEffectiveness(ntu, ratio / 2.0);
+  const double b = CoCurrentEffectiveness(ntu, ratio / 2.0);
+  return (a + b - a * b * ratio / 2.0) / 2.0;
+}
+
 }  // namespace plate::testing_support

@@ -174,12 +174,14 @@ TEST_F(DesignTest, ADutyThatNeedsMoreThan99ExchangersFails) {
   const char* const for_velocity = "FlowRate = 9000 90000\n";
   const char* const for_port_loss = "FlowRate = 9000 9000\nAllowablePressureDrop = 200 200\n";
   for (const std::string& example : {free_plate, given_plate}) {
-    for (const char* duty : {for_velocity, for_port_loss}) {
-      SCOPED_TRACE(example.substr(0, 40) + duty);
-      Outcome run = RunCase(example + duty);
-      EXPECT_TRUE(run.reported_failure && !run.succeeded);
-      EXPECT_THAT(run.messages, Contains(kTooManyExchangers));
-      EXPECT_EQ(run("NumberOfDesigns"), 0.0);
+    for (const char* method : {kByRating, kByEstimate}) {
+      for (const char* duty : {for_velocity, for_port_loss}) {
+        SCOPED_TRACE(example.substr(0, 40) + method + duty);
+        Outcome run = RunCase(example + method + duty);
+        EXPECT_TRUE(run.reported_failure && !run.succeeded);
+        EXPECT_THAT(run.messages, Contains(kTooManyExchangers));
+        EXPECT_EQ(run("NumberOfDesigns"), 0.0);
+      }
     }
   }
 }

@@ -114,6 +114,33 @@ TEST_F(EngineInterfaceTest, ACaseGivesTheSameWhicheverCaseCameBefore) {
   }
 }
 
+// A host keeps one engine for all its cases, and what an earlier case gave or left out must not reach a later one.
+TEST_F(EngineInterfaceTest, OneEngineGivesACaseTheSameWhicheverCaseItRanBefore) {
+  std::vector<std::string> cases;
+  for (const char* name :
+       {"water-check", "water-simulation", "water-design", "water-given-plate", "steam-condenser", "water-boiler"}) {
+    cases.push_back(ExampleText(name));
+  }
+  cases.push_back(ExampleText("water-check") + "InletPressure = - -");
+  const auto run = [&](const std::string& text) {
+    inputs = InputsOf(text);
+    EXPECT_TRUE(engine.TransferData(inputs.scalars(), inputs.arrays()));
+    return Execute(engine);
+  };
+  for (std::size_t a = 0; a < cases.size(); ++a) {
+    for (std::size_t b = 0; b < cases.size(); ++b) {
+      SCOPED_TRACE(testing::Message() << "case " << a << " around case " << b);
+      Outcome first = run(cases[a]);
+      EXPECT_EQ(first.succeeded, a + 1 < cases.size());
+      run(cases[b]);
+      Outcome again = run(cases[a]);
+      EXPECT_EQ(again.succeeded, first.succeeded);
+      EXPECT_EQ(again.messages, first.messages);
+      EXPECT_EQ(TextOf(again.results), TextOf(first.results));
+    }
+  }
+}
+
 TEST_F(EngineInterfaceTest, AnExceptionIsContainedAndLeavesNoFileOpen) {
   engine.TransferData(inputs.scalars(), inputs.arrays());
   const auto files_before = OpenFileCount();

@@ -17,7 +17,6 @@ constexpr double kHotInlet = 360.0;
 constexpr double kColdInlet = 290.0;
 constexpr double kChannels = 60.0;
 constexpr double kPlateArea = 0.378;
-constexpr double kArea = (2.0 * kChannels - 1.0) * kPlateArea;
 constexpr double kFixedResistance = 0.0006 / 20.0 + 2e-5 + 3e-5;
 constexpr double kFlowArea = kChannels * 0.42 * 0.003;
 
@@ -46,8 +45,10 @@ struct Exchanger {
   double hot_passes = 1;
   double cold_passes = 1;
   double cold_inlet_port = 4;
+  double hot_channels = kChannels;
 
-  double Coefficient() const { return ntu * hot_flow * kSpecificHeat / kArea; }
+  double Area() const { return (hot_channels + kChannels - 1.0) * kPlateArea; }
+  double Coefficient() const { return ntu * hot_flow * kSpecificHeat / Area(); }
   double LargestDuty() const { return hot_flow * kSpecificHeat * (kHotInlet - kColdInlet); }
 
   std::string Simulation() const {
@@ -69,7 +70,7 @@ struct Exchanger {
       FoulingResistance = 2e-5 3e-5
       NumberOfCurves = 1 1
     )" + CaseLine("AreaOfPlateS", {kPlateArea}) +
-           CaseLine("TotalNumberChannels", {kChannels, kChannels}) +
+           CaseLine("TotalNumberChannels", {hot_channels, kChannels}) +
            CaseLine("NumberOfPasses", {hot_passes, cold_passes}) + CaseLine("InletPortPoint", {1, cold_inlet_port}) +
            CaseLine("FlowRate", {hot_flow, cold_flow}) + CaseLine("InletTemperature", {kHotInlet, kColdInlet}) +
            CaseLine("LiquidHeatTrCoeff", {film, film}) + CaseLine("TwoPhaseHeatTrCoeff", {film, film}) +
@@ -118,7 +119,7 @@ TEST_F(TheoryTest, CheckingGivesTheAreaRatioOfTheLogMean) {
     Outcome run = RunCase(exchanger.Checking(320.0));
     ASSERT_TRUE(run.succeeded) << testing::PrintToString(run.messages);
     const double log_mean = (50.0 - 30.0) / std::log(50.0 / 30.0);
-    const double theory = exchanger.Coefficient() * kArea * log_mean / (10.0 * kSpecificHeat * 40.0);
+    const double theory = exchanger.Coefficient() * exchanger.Area() * log_mean / (10.0 * kSpecificHeat * 40.0);
     EXPECT_NEAR(run("AreaRatio") / theory, 1.0, 1e-3) << passes << " passes";
   }
 }
@@ -127,9 +128,13 @@ TEST_F(TheoryTest, SimulationGivesTheEffectivenessOfEachArrangement) {
   for (int passes = 1; passes <= 5; ++passes) ExpectEffectiveness(CounterCurrent(passes), 0.77460);
   ExpectEffectiveness({.cold_inlet_port = 1}, 0.63348);
   ExpectEffectiveness({.cold_passes = 2}, 0.70303);
-  for (const double ntu : {0.25, 1.0, 4.0}) {
+  for (const double ntu : {0.25, 1.0, 3.0, 4.0}) {
     ExpectEffectiveness(CounterCurrent(1, ntu), CounterCurrentEffectiveness(ntu, 0.5));
     ExpectEffectiveness(CounterCurrent(5, ntu, 10.0), ntu / (1.0 + ntu));
+    ExpectEffectiveness({.ntu = ntu, .cold_inlet_port = 1}, CoCurrentEffectiveness(ntu, 0.5));
+    // With one channel more, the single pass lies half beside each of the other stream's passes.
+    ExpectEffectiveness({.ntu = ntu, .cold_passes = 2, .hot_channels = kChannels + 1},
+                        OneAgainstTwoEffectiveness(ntu, 0.5));
   }
 }
 

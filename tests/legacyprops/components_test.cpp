@@ -139,7 +139,8 @@ TEST_F(OldComponents, BadComponentsEndWithTheirErrors) {
   // A vapour-pressure equation needs the critical pressure; the component's input is then listed.
   EXPECT_FALSE(RunOldOnText(kStream + Propane() + "405 -6.7 1.3 -2.1 -1.4\n"));
   EXPECT_THAT(Message(3).integers, ElementsAre(403, 3, 0, ::testing::_));
-  EXPECT_THAT(Printed(kListing), HasSubstr("PROPANE"));
+  EXPECT_THAT(Printed(kListing), ::testing::ContainsRegex("\\*\\*\\* COMPONENT  DATA - SET 1: +PROPANE"));
+  EXPECT_THAT(Printed(kListing), ::testing::ContainsRegex("\n 403 +44\\.10 +96\\.65 "));  // 369.8 K.
 }
 
 TEST_F(OldComponents, ANamedStreamGetsASlotWhileThereIsOne) {

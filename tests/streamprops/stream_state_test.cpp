@@ -123,6 +123,22 @@ TEST_F(StreamStateTest, ThePressureShiftFadesOutInTheSubcooledLiquidButNotInTheV
   EXPECT_NEAR(State(kEnthalpy, pressure, 11.5e5 + 6e3 + 20.0 * 1500.0).temperature, 413.0, 1e-9);
 }
 
+TEST_F(StreamStateTest, WellAboveTheLowerLevelASaturatedStateTakesTheSmallerQualityOfTheUpperOne) {
+  AddMixture(1e5, 350.0);
+  AddMixture(1e6, 395.0);
+  tables.set(1).ThxTable.quality(2) = 0.05;  // The lower level's bubble point already holds some vapour.
+  tables.set(2).ThxTable.quality(5) = 0.97;  // The upper level's dew point still holds some liquid.
+  struct Case {
+    FlashKind kind;
+    double shift;  // ln P over the lower level's pressure.
+    double quality;
+  };
+  for (const Case& c : {Case{kBubblePoint, 0.4, 0.05}, Case{kBubblePoint, 0.6, 0.0}, Case{kDewPoint, 0.4, 1.0},
+                        Case{kDewPoint, 0.6, 0.97}}) {
+    EXPECT_EQ(State(c.kind, 1e5 * std::exp(c.shift)).quality, c.quality) << c.shift;
+  }
+}
+
 TEST_F(StreamStateTest, RefinementMakesTheTwoCubicsAgree) {
   AddMixture(1e5, 350.0);
   AddMixture(4e5, 395.0);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -176,6 +177,33 @@ TEST_F(DesignSearchTest, ACandidateThatTheRatingRejectsIsEstimatedWithoutAMessag
   EXPECT_DOUBLE_EQ(work.DesignOverall.area_ratio, estimated);
   EXPECT_THAT(Messages(), ElementsAre(message::kInletPressureHigh));
   EXPECT_EQ(engine.messages.error_count, 0);
+}
+
+TEST_F(DesignSearchTest, ARatedCandidateEntersTheHotStreamAtTheTopAndFollowsThePortsBefore) {
+  // Worked by hand from the outlet-port table. Equal passes above 2 take their ports from stream 2's as they stand, so
+  // the same candidate after another one gets other ports; two passes each always go from 1 to 2 and from 2 to 1.
+  const struct {
+    CandidateSide first, second;
+    std::array<Int, 4> ports;  // Inlet and outlet of stream 1, then of stream 2.
+  } sequence[] = {{{3.0, 7.0}, {3.0, 7.0}, {1, 3, 3, 1}},
+                  {{1.0, 20.0}, {2.0, 10.0}, {1, 4, 4, 3}},
+                  {{3.0, 7.0}, {3.0, 7.0}, {3, 1, 1, 3}},
+                  {{2.0, 10.0}, {2.0, 10.0}, {1, 2, 2, 1}},
+                  {{3.0, 7.0}, {1.0, 21.0}, {1, 3, 4, 1}}};
+  for (const auto& candidate : sequence) {
+    Evaluate(EvaluationOption::kRating, candidate.first, candidate.second);
+    EXPECT_EQ((std::array{control.InletPortPoint(1), control.OutletPortPoint(1), control.InletPortPoint(2),
+                          control.OutletPortPoint(2)}),
+              candidate.ports)
+        << candidate.first.passes << " " << candidate.second.passes;
+  }
+  EXPECT_THAT(Messages(), IsEmpty());
+
+  // Only the inlet temperatures, as given, tell which stream is hot.
+  streams.arInletTemperature(1) = 290.0;
+  Evaluate(EvaluationOption::kRating, {1.0, 20.0}, {1.0, 20.0});
+  EXPECT_THAT(control.InletPortPoint, ElementsAre(4, 1));
+  EXPECT_THAT(control.OutletPortPoint, ElementsAre(1, 4));
 }
 
 TEST_F(DesignSearchTest, APortThatIsJustTooSmallGivesTwoExchangers) {

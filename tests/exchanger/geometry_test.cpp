@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "exchanger/correlations/port_losses.h"
 #include "exchanger/geometry/pack_layout.h"
@@ -165,6 +166,60 @@ TEST(PortLosses, AManifoldLosesLessAsItsFlowDwindles) {
     EXPECT_NEAR(losses(kTopEnd, nearest, 1), first, 1e-9);
     EXPECT_NEAR(losses(kTopEnd, 4 - nearest, 1), third, 1e-9);
     EXPECT_NEAR(mean, (first + second + third) / 3.0, 1e-9);
+  }
+}
+
+// Stream 1, 5 kg/s of water at 1000 kg/m3, through a 0.1 m port: K = 0.819.
+double BasePortLossOfStream1() { return 0.25 * 0.819 * Square(5.0 / 0.007854) / 1000.0; }
+
+TEST(PortLosses, ATurnCountsTheChannelsOfThePassOnEitherSide) {
+  // Three passes of 10, 30 and 50 channels; the turn into section 2 comes from section 1 when the stream enters at
+  // port point 1 and from section 3 when it enters at point 3.
+  const double base = BasePortLossOfStream1();
+  for (const auto& [inlet, previous, previous_channels] : {std::tuple{1, 1, 10.0}, {3, 3, 50.0}}) {
+    TestExchanger exchanger;
+    exchanger.FillWithWater();
+    exchanger.geometry.PortDiameter = 0.1;
+    exchanger.Route({3, inlet}, {1, 4}, 60, 60);
+    exchanger.SetUpSections();
+    exchanger.passes.SectionChannels(1, 1) = 10.0;
+    exchanger.passes.SectionChannels(2, 1) = 30.0;
+    exchanger.passes.SectionChannels(3, 1) = 50.0;
+    PortEndLosses losses{};
+    const double loss =
+        PortPressureDropPerPass(exchanger.rating, {PortKind::kTurn, kBottomEnd, 2, 1}, 2e5, 1e6, losses);
+    EXPECT_NEAR(loss, base * (1.0 + 0.01 * previous_channels), 1e-9) << inlet;
+    EXPECT_NEAR(losses(kBottomEnd, previous, 1), loss, 1e-9) << inlet;
+    EXPECT_NEAR(losses(kBottomEnd, 2, 1), 1.3 * base, 1e-9) << inlet;
+    EXPECT_EQ(losses(kBottomEnd, 4 - previous, 1), 0.0) << inlet;
+    EXPECT_EQ(losses(kTopEnd, 2, 1), 0.0) << inlet;
+  }
+}
+
+TEST(PortLosses, TheTurnOfTwoPassesOverFourGroupsSweepsBothManifolds) {
+  // Two groups of 10 channels and half the flow in each pass. By hand, a manifold of two such groups loses
+  // (7/8 + 0.1 x 15/16 / 0.5) = 1.0625 base losses up to its first group and 0.275 more up to its second.
+  const double base = BasePortLossOfStream1();
+  const double first = 1.0625 * base;
+  const double second = first + 0.275 * base;
+  for (const Int inlet : {1, 2}) {
+    TestExchanger exchanger;
+    exchanger.FillWithWater();
+    exchanger.geometry.PortDiameter = 0.1;
+    exchanger.Route({2, inlet}, {1, 4}, 40, 40);
+    exchanger.SetUpSections();
+    exchanger.passes.SectionCount = 4;
+    exchanger.passes.SectionChannels.fill(10.0);
+    exchanger.engine.sections.SectionFlowFraction.fill(0.5);
+    PortEndLosses losses{};
+    const double loss =
+        PortPressureDropPerPass(exchanger.rating, {PortKind::kTurn, kBottomEnd, 3, 1}, 2e5, 1e6, losses);
+    EXPECT_NEAR(losses(kBottomEnd, 2, 1), first, 1e-9) << inlet;
+    EXPECT_NEAR(losses(kBottomEnd, 1, 1), second, 1e-9) << inlet;
+    EXPECT_NEAR(losses(kBottomEnd, 3, 1), first, 1e-9) << inlet;
+    EXPECT_NEAR(losses(kBottomEnd, 4, 1), second, 1e-9) << inlet;
+    // Only a stream that entered at the last section takes the loss of the second manifold with it.
+    EXPECT_NEAR(loss, inlet == 2 ? 0.5 * (first + second) : 0.0, 1e-9) << inlet;
   }
 }
 

@@ -50,6 +50,25 @@ TEST(PlateDimensions, MustFitEachOther) {
   }
 }
 
+TEST(VerticalPortDistance, IsBandedByTheLengthThatAreaAndWidthImply) {
+  // 0.6 m2 over a width of 0.5 m is a length of 1.2 m; with ports of 0.1 m the bands are 1.2 / 1.15 - 0.1,
+  // max(0.25, 1.1), 1.3 and 1.2 / 0.85 + 0.1.
+  const struct {
+    double distance;
+    InputItemStatus status;
+  } cases[] = {{0.943, InputItemStatus::kRejected},      {0.944, InputItemStatus::kInWarningBand},
+               {1.099, InputItemStatus::kInWarningBand}, {1.101, InputItemStatus::kAccepted},
+               {1.299, InputItemStatus::kAccepted},      {1.301, InputItemStatus::kInWarningBand},
+               {1.511, InputItemStatus::kInWarningBand}, {1.512, InputItemStatus::kRejected}};
+  for (const auto& expected : cases) {
+    InputStage stage;
+    stage.SetLine(102, 1, {0.25, expected.distance, 0.0006, 0.0036, 0.1, 0.5});
+    stage.Set(103, 1, 0.6);
+    stage.Read();
+    EXPECT_EQ(stage.Item(102, 2).status, expected.status) << expected.distance;
+  }
+}
+
 TEST_F(PlateInput, ASidePitchMustLeaveAChannel) {
   Set(104, 4, 2);
   SetLine(103, 1, {0.003, 0.0006}, 5);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/deck/change_run.h"
+#include "input/deck/syntax/heading_lines.h"
 #include "support/deck_case.h"
 
 namespace plate {
@@ -54,6 +55,43 @@ TEST_F(DeckReaderTest, ReadsOneRunAtATimeAndPassesOverChangeRuns) {
 
   ReadNextRun();
   EXPECT_EQ(status, DeckRunStatus::kFinished);
+  EXPECT_EQ(counts.warnings, 0);
+}
+
+TEST_F(DeckReaderTest, TheStartLineChoosesTheOutputUnitsEchoAndFormat) {
+  constexpr Int kPrinter = 6;
+  constexpr Int kTerminal = 7;
+  struct Case {
+    const char* line;
+    bool printer;
+    bool terminal;
+    EchoLevel level;
+    InputFormat format;
+  };
+  // The echo digit asks for units that the device letter may have switched off: 3 needs both, 2 the terminal, and
+  // any digit but 0 echoes on the printer when there is one.
+  const Case cases[] = {
+      {"START VOND  FREE  L0 CHECK", true, false, EchoLevel::kNone, InputFormat::kFree},
+      {"START VOND  FIXED T3 CHECK", false, true, EchoLevel::kNone, InputFormat::kFixed},
+      {"START VOND  FI    L2 CHECK", true, false, EchoLevel::kLinePrinter, InputFormat::kFixed},
+      {"START VOND  FREE  B3 CHECK", true, true, EchoLevel::kBoth, InputFormat::kFree},
+      {"START VOND  FREE  B2 CHECK", true, true, EchoLevel::kTerminal, InputFormat::kFree},
+      {"START VOND  FREE  B7 CHECK", true, true, EchoLevel::kLinePrinter, InputFormat::kFree},
+      {"START VOND  T1 CHECK", false, true, EchoLevel::kNone, InputFormat::kFree},
+      {" START VOND  FIXED   L3 SIMUL", true, false, EchoLevel::kLinePrinter, InputFormat::kFixed},
+  };
+  const InputWarningLog log = MakeDeckContext(engine, counts).warnings();
+  for (const Case& one : cases) {
+    engine.print.line_printer_unit = kPrinter;
+    engine.print.terminal_unit = kTerminal;
+    EchoControl echo;
+    const ControlLine start = ParseControlLine(log, SplitInputLine(one.line, kFreeFormat), echo);
+    EXPECT_EQ(engine.print.line_printer_unit != 0, one.printer) << one.line;
+    EXPECT_EQ(engine.print.terminal_unit != 0, one.terminal) << one.line;
+    EXPECT_EQ(echo.level, one.level) << one.line;
+    EXPECT_EQ(echo.format, one.format) << one.line;
+    EXPECT_EQ(start.program_word, "VOND") << one.line;
+  }
   EXPECT_EQ(counts.warnings, 0);
 }
 

@@ -41,6 +41,30 @@ TEST(ComponentSaturation, BothEquationsGiveTheBoilingPointOfWater) {
   }
 }
 
+TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoinedToIt) {
+  ComponentSlot water;
+  water.ComponentConstants = {.critical_temperature = 647.3,
+                              .critical_pressure = 221.2e5,
+                              .lower_limit_temperature = 275.0,
+                              .lower_limit_ln_pressure = std::log(698.0),
+                              .vapour_pressure = {-7.76451, 1.45838, -2.77580, -1.23303},
+                              .ComponentPhaseIndicator = PhaseState::kTwoPhase};
+  EXPECT_DOUBLE_EQ(PressureAt(water, 647.3), 221.2e5);
+  EXPECT_DOUBLE_EQ(TemperatureAt(water, 221.2e5), 647.3);
+
+  // Without coefficients a single point at 1 atm and the critical point lie on one line in ln P against 1/T.
+  water.ComponentConstants.vapour_pressure = {};
+  water.ComponentTableRecord.saturation.temperature(1) = 373.15;
+  water.ComponentTableRecord.saturation.vapour_pressure(1) = 101325.0;
+  water.ComponentTableRecord.saturation_count = 1;
+  const double slope = std::log(221.2e5 / 101325.0) / (1.0 / 647.3 - 1.0 / 373.15);
+  for (const double t : {300.0, 373.15, 500.0, 700.0}) {
+    const double expected = 101325.0 * std::exp(slope * (1.0 / t - 1.0 / 373.15));
+    EXPECT_NEAR(PressureAt(water, t) / expected, 1.0, 1e-12) << t;
+    EXPECT_NEAR(TemperatureAt(water, expected), t, 1e-9) << t;
+  }
+}
+
 using Components = ComponentFixture;
 
 TEST_F(Components, TheTableExtendsToTheCriticalPointAndBelowItsFirstPoint) {

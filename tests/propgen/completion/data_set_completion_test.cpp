@@ -333,6 +333,43 @@ TEST_F(DataSetCompletionTest, LevelsThatContradictEachOtherAreReported) {
   EXPECT_NEAR(tables.set(2).ThxTable.temperature(3), 390.01, 1e-9);
 }
 
+TEST_F(DataSetCompletionTest, AMiddleLevelTakesTheSecantToTheLevelAboveIt) {
+  // Bubble points 350, 360 and 375 K at 1, 2 and 4 bar; the enthalpy at the bubble point is 2000 J/kg per K.
+  LoadMixture({0.0, 0.5, 1.0}, 1e5, 350.0);
+  LoadMixture({0.0, 0.5, 1.0}, 2e5, 360.0);
+  LoadMixture({0.0, 0.5, 1.0}, 4e5, 375.0);
+  Complete();
+  EXPECT_THAT(Codes(), IsEmpty());
+  const double lower = 10.0 / std::log(2.0);
+  const double upper = 15.0 / std::log(2.0);
+  const double expected[] = {lower, upper, upper};
+  for (const Int level : {1, 2, 3}) {
+    const SaturationSlopes& slopes = tables.set(level).SaturationPressureSlopes;
+    EXPECT_NEAR(slopes.temperature.bubble, expected[level - 1], 1e-9) << level;
+    EXPECT_NEAR(slopes.enthalpy.bubble, 2000.0 * expected[level - 1], 1e-6) << level;
+  }
+}
+
+TEST_F(DataSetCompletionTest, AStreamOfOneComponentTakesItsCriticalPointAndAnyPhaseTheDefaultSurfaceTension) {
+  AddConstantLiquid(tables, 1, kLightOil, 0.5e5);
+  DataSetTables& boiling = LoadMixture({0.0, 0.5, 1.0});
+  boiling.LiquidPropertyTable.surface_tension.fill(0.05);
+  StreamTables& stream = tables.stream(1);
+  stream.FirstComponentSlot = stream.LastComponentSlot = 3;
+  stream.SurfaceTensionFlag = false;
+  tables.component(3).ComponentConstants.critical_pressure = 4.25e6;
+  tables.component(3).ComponentConstants.critical_temperature = 369.8;
+  for (const Int last : {1, 2}) {
+    stream.StreamDataSetRange.last = last;
+    stream.StreamCriticalPoint = {};
+    Complete();
+    EXPECT_EQ(stream.StreamCriticalPoint.pressure, 4.25e6) << last;
+    EXPECT_EQ(stream.StreamCriticalPoint.temperature, 369.8) << last;
+  }
+  EXPECT_EQ(boiling.LiquidPropertyTable.surface_tension(3), 0.001 * 20.0);
+  EXPECT_EQ(tables.set(1).LiquidPropertyTable.surface_tension(1), kLightOil.surface_tension);
+}
+
 TEST_F(DataSetCompletionTest, ASinglePhaseLevelIsReportedAndLendsNothingToItsNeighbour) {
   AddConstantLiquid(tables, 1, kLightOil, 50e5);
   const DataSetTables& set = LoadMixture({0.0, 0.5, 1.0});

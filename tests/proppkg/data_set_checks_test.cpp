@@ -78,6 +78,27 @@ TEST_F(DataSetChecks, APowerLawLiquidGetsAViscosity) {
   EXPECT_FALSE(engine_->properties.stream(1).NewtonianStreamFlag);
 }
 
+TEST_F(DataSetChecks, SendsEachReportWhereItsDigitOfTheOutputCodeSays) {
+  const struct {
+    double code;
+    ReportDestinations digits;
+  } cases[] = {
+      {kGap, {1, 1, 0, 0}},
+      {1021, {1, 0, 2, 1}},
+      {111, {0, 1, 1, 1}},
+      {0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(RunOn(With(Liquid(), {{302, {kGap, kGap, kGap, kGap, kGap, c.code}}})));
+    const ReportDestinations& digits = Loaded().OutputCodeDigits;
+    EXPECT_THAT((std::vector<Int>{digits.input_report, digits.data_set_report, digits.composition_table,
+                                  digits.component_data}),
+                ElementsAre(c.digits.input_report, c.digits.data_set_report, c.digits.composition_table,
+                            c.digits.component_data));
+  }
+}
+
 TEST_F(DataSetChecks, WaterBoilsWithItsLatentHeat) {
   ASSERT_TRUE(RunOn(Water(), 101325.0));
   const DataSetTables& set = Loaded();

@@ -297,5 +297,33 @@ TEST_F(PropertyReportsTest, PrintsAComponentWithItsInteractionParameters) {
   EXPECT_THAT(Printed(), Not(testing::AnyOf(HasSubstr("SATURAT"), HasSubstr("INTERACTION"))));
 }
 
+TEST_F(PropertyReportsTest, ListsTheInteractionLinesOfAComponentAsTheyWereGiven) {
+  GiveComponents(1, 3);
+  set.VleMethodCode = VleMethod::kSrk;
+  PropertyInputStore& input = engine->property_input;
+  input.counters.Line441Count = 3;
+  input.ComponentTableRowOwner(1) = input.ComponentTableRowOwner(3) = 1;
+  input.ComponentTableRowOwner(2) = 2;
+  Put(input.Line441Rows(1), {2, 0.012, 3, -0.25, 15, 1.5});
+  Put(input.Line441Rows(2), {1, 0.5});
+  Put(input.Line441Rows(3), {3, 0.1, 4, 0.2});
+  const std::string heading =
+      "\n  *** INTERACTION DATA FOR THIS COMPONENT (I)\n\n"
+      "      DATA BANK CODE / DATA SET NO. FOR 2ND COMPONENT J,\n" +
+      Blanks(40) + "AND INTERACTION PARAMETERS K(I,J)\n" + Blanks(6) +
+      "   CODE/SET(J)  K(I,J)   CODE/SET(J)  K(I,J)   CODE/SET(J)  K(I,J)\n";
+
+  PrintComponentDataReport(report, 3, 1, {.part = ReportPart::kInput});
+  const std::string lines = heading +
+                            " 441            2.      0.012         3.     -0.250        15.      1.500\n"
+                            " 441            3.      0.100         4.      0.200\n";
+  EXPECT_THAT(Printed(), EndsWith(lines + kRule));
+  EXPECT_THAT(Printed(kSecond), EndsWith(lines));
+
+  Clear();
+  PrintComponentDataReport(report, 3, 3, {.part = ReportPart::kInput});
+  EXPECT_THAT(Printed(), EndsWith("\n\n  *** NO INTERACTION DATA INPUT FOR THIS COMPONENT\n" + kRule));
+}
+
 }  // namespace
 }  // namespace plate

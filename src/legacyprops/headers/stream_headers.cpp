@@ -132,7 +132,9 @@ void CheckOutputCode(const SetUnderCheck& set) {
 }
 
 /// The molecular weight and the temperature limits that the case gives hold over those of the bank, and its whole line
-/// 303 stands when the bank has none. From now on the line is read in the bank's units.
+/// 303 stands when the bank has none (or one without values). From now on the set is read in the bank's units, so the
+/// case's own values are converted into them; taken over as they stand, a pressure in bar would be read as one in psi.
+/// An item that the case leaves out keeps the bank's value rather than blanking it.
 void RestoreOwnConditions(const Conditions& own, UnitSystemCode own_units, StreamDataSetInput& set) {
   constexpr Array<Quantity, kItemsPerInputRow> kQuantities = {Quantity::kPressure,    Quantity::kMassFlow,
                                                               Quantity::kNone,        Quantity::kTemperature,

@@ -108,7 +108,9 @@ void PutPointValues(const InputLine& line, Row<const double> values, StreamDataS
   PutSixValues(values, 0, Row(set.PointRow(line.number)).Slice(PointOffset(line) + 1, kMaxTablePoints));
 }
 
-/// Whether the letter of a line asks for points beyond the 24th.
+/// Whether the letter of a line asks for points beyond the 24th. A line whose points are placed only by its letter
+/// (317 to 349 outside the tables, 351 to 390) is then refused in either layout, since it would overwrite the points of
+/// its letter-C line; a table line is refused only in the per-property layout, as a tabular one is placed by its count.
 bool ContinuesTooFar(const InputLine& line) { return ContinuationOf(line) > kStreamGroups.rows_per_line; }
 
 bool StoreStreamTableLine(const InputLine& line, StreamDataSetInput& set, PropertyInputCounters& counters) {

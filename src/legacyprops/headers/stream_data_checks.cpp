@@ -135,7 +135,6 @@ void CompleteSetHeader(const SetUnderCheck& set, Int highest_component_number) {
 void CheckOldStreamData(const OldInputContext& old) {
   PropertyPackageTables& tables = old.package.tables;
   SetUpComponentConstants(old.package.input, tables, kEverySet, kEverySet);
-  for (StreamTables& stream : tables.stream) stream.NewtonianStreamFlag = true;
 
   CheckOldStreamHeaders(old);
   const TemperatureRange temperatures = CheckOldStreamConditions(old);

@@ -95,6 +95,8 @@ bool RepeatsLevel(const StreamDataSetInput& set, const StreamDataSetInput& previ
          std::abs(pressure - pressure_before) / std::max(pressure, pressure_before) < kSameLevelTolerance;
 }
 
+/// The warning names the pressure of the level that is kept, as its line 303 or its stream gives it: the level's own
+/// pressure is not yet checked here, and its preset of 1 bar would name a level that the case does not have.
 void WarnOfRepeatedLevel(const OldInputContext& old, Int stream, const StreamDataSetInput& level) {
   const double pressure = IsValueGiven(PressureItem(level))
                               ? ToInternalUnits(Quantity::kPressure, level.DataSetUnitSystem, PressureItem(level))

@@ -188,6 +188,46 @@ TEST(NamedPlate, PrefersTheWantedAngle) {
   }
 }
 
+TEST(NamedPlate, ConvertsTheDimensionsAndTheAreaAboveTheMarker) {
+  // Each dimension and the area, when above 1e-19, times the file's factor over the block's; the count, the angles and
+  // the side pitches as read, unless the block is in internal units, which takes every item in SI.
+  constexpr std::string_view kFile =
+      "101 GEOM B INCH\n102 10 -1 0 3 6\n103 4.25 1 45 50 0.1 0.2\n"
+      "101 GEOM S MM\n102 250.047\n103 0.5 1 30 30 3.6 3.6\n";
+  constexpr double no = kNotGiven;
+  const struct {
+    std::string_view name;
+    UnitSystemCode block;
+    std::array<double, 6> line102;
+    std::array<double, 6> line103;
+  } cases[] = {
+      {"INCH",
+       UnitSystemCode::kSi,
+       {10 * 0.0254 / 0.001, -1, 0, 3 * 0.0254 / 0.001, 6 * 0.0254 / 0.001, no},
+       {4.25 * 0.092903 / 1.0, 1, 45, 50, 0.1, 0.2}},
+      {"INCH",
+       UnitSystemCode::kInternal,
+       {10 * 0.0254, -1, 0, 3 * 0.0254, 6 * 0.0254, no},
+       {4.25 * 0.092903, 1, 45 * 0.017453, 50 * 0.017453, 0.1 * 0.0254, 0.2 * 0.0254}},
+      {"MM",
+       UnitSystemCode::kMetricAbsolute,
+       {250.047 * 0.001 / 0.001, no, no, no, no, no},
+       {0.5, 1, 30, 30, 3.6, 3.6}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    InputStage stage;
+    stage.input.units.geom = expected.block;
+    stage.engine->texts.PlateName = expected.name;
+    stage.engine->files.OpenInMemory(InputStage::kPlateUnit, std::string(kFile));
+    FindNamedPlateLines(stage.context, stage.engine->print, InputStage::kPlateUnit);
+    for (Int item = 1; item <= 6; ++item) {
+      EXPECT_EQ(stage.Item(102, item).value, expected.line102.at(item - 1)) << item;
+      EXPECT_EQ(stage.Item(103, item).value, expected.line103.at(item - 1)) << item;
+    }
+  }
+}
+
 TEST_F(PlateInput, ANamedPlateFillsWhatTheUserLeftOutInTheBlocksUnits) {
   input.geom(1) = input.geom(2) = {};
   Set(102, 3, 0.0005);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/message_numbers.h"
+#include "data/unit_table.h"
 #include "input/deck/syntax/heading_lines.h"
 #include "input/deck/syntax/input_warning.h"
 #include "input/deck/syntax/number_syntax.h"
@@ -124,11 +125,22 @@ SearchResult SearchPlateFile(const InputWarningLog& log, Int unit, const PlateDe
   return result;
 }
 
+/// Brings the plate's dimensions and its area from the file's units into those of the case's geometry block; the
+/// side pitches and the angles stay as the file gives them, and so does every value not above the not-given marker.
+/// A block held in internal units has no units of its own to leave those in, so there every item that has a unit is
+/// converted, as the checked input will read it.
 void ConvertPlateLines(UnitSystemCode file_units, InputValues& input) {
+  constexpr double kLeastConvertedValue = 1e-19;
+  const UnitSystemCode case_units = FoldUnitSystem(input.units.geom);
+  const bool into_internal_units = case_units == UnitSystemCode::kInternal;
   for (const Int line : {kDimensionLine, kAreaLine}) {
     for (Int item = 1; item <= kItemsPerRow; ++item) {
+      const Quantity quantity = GetInputItemQuantityCode(line, item);
+      const bool dimension_or_area = line == kDimensionLine || item == 1;
       double& value = input.At({.line = line, .item = item}).value;
-      value = ConvertUnits(GetInputItemQuantityCode(line, item), file_units, input.units.geom, value);
+      if ((dimension_or_area || (into_internal_units && HasUnit(quantity))) && value > kLeastConvertedValue) {
+        value = value * UnitFactor(file_units, quantity) / UnitFactor(case_units, quantity);
+      }
     }
   }
 }
@@ -142,6 +154,7 @@ void FindNamedPlateLines(const InputContext& context, PrintControl& print, Int p
     return;
   }
   const InputWarningLog log{context.files, context.run, print, context.log.counts};
+  // A name that the host sent ends at its NUL; read on, it would never match a name in the file.
   const PlateDesignation wanted = ReadDesignation(UpToNul(context.texts.PlateName), 1);
   const SearchResult found = SearchPlateFile(log, plate_data_unit, wanted, context.input);
   if (!found.units) {

@@ -44,6 +44,8 @@ void TakeTitleLine(const DeckContext& deck, const InputLine& line) {
 
 void TakeGeomHeader(const DeckContext& deck, const InputLine& line, InputBlock& geom) {
   ParseBlockHeaderLine(deck.warnings(), line, geom);
+  // A GEOM block too many is dropped whole. Its plate name would clear the geometry of the block that is kept and
+  // put another plate's name over it.
   if (geom.surplus()) return;
   deck.input.units.geom = geom.units;
   if (line.text(kPlateNameColumn) == ' ' && line.text(kManufacturerColumn) == ' ') return;

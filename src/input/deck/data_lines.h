@@ -19,6 +19,10 @@ struct DeckBlocks {
   Int lines_203 = 0;
   Int performance_points = 0;
   Int changed_stream = 0;  ///< The stream that a CHANGE run has chosen.
+
+  /// A second START begins its blocks afresh. The counts of lines 111, 112 and 203 and of performance points go on
+  /// until a header of their own block resets them.
+  void ResetHeaderCounts() { opts.count = geom.count = proc.count = perf.count = 0; }
 };
 
 /// Stores a numbered line, or warns that it is not recognised.

@@ -65,6 +65,7 @@ class DeckReader {
     deck_.print.terminal_unit = 0;
     deck_.print.message_unit = UnitOf(FileSlot::MessageOutputFile);
     deck_.echo = {EchoLevel::kNone, EchoTarget::kBoth, InputFormat::kFree};
+    line_format_ = kFreeFormat;
     if (status_ == DeckRunStatus::kNoRun) {
       // A file that holds no run must not pass the previous case off as its own.
       ResetCase();
@@ -83,13 +84,11 @@ class DeckReader {
     InitialiseInputBlock(deck_.input, deck_.texts);
     ResetPlateNames();
     ResetPropertyInput(deck_.property_input, deck_.property_files);
-    blocks_ = {};
   }
 
   bool NextLine() {
     const std::optional<InputLine> next =
-        ReadInputLine({deck_.unit_streams, deck_.files}, UnitOf(FileSlot::InputDeck),
-                      deck_.echo.format == InputFormat::kFixed ? kFixedFormat : kFreeFormat,
+        ReadInputLine({deck_.unit_streams, deck_.files}, UnitOf(FileSlot::InputDeck), line_format_,
                       InChangeRun() ? kValuesPerChangeLine : kValuesPerLine);
     if (next) line_ = *next;
     return next.has_value();
@@ -124,6 +123,8 @@ class DeckReader {
     deck_.print.line_printer_unit = prints ? UnitOf(FileSlot::LinePrinterReport) : 0;
     deck_.print.terminal_unit = prints ? UnitOf(FileSlot::TerminalListing) : 0;
     const ControlLine start = ParseControlLine(deck_.warnings(), line_, deck_.echo);
+    // Fixed fields, once asked for, stay until the next call: a later START of the same call cannot turn them off.
+    if (deck_.echo.format == InputFormat::kFixed) line_format_ = kFixedFormat;
     OpenOutputUnits();
     if (!start.program_word.view().starts_with(kProgramWord))
       Warn(InputWarningCode::kIncorrectCharacter, kProgramWordColumn);
@@ -138,6 +139,7 @@ class DeckReader {
     deck_.run.parameters.input_format = Code(deck_.echo.format);
 
     ResetCase();
+    blocks_.ResetHeaderCounts();
     deck_.log.counts.last_check = CheckResult::kAccepted;
     WritePageHeading({deck_.files, deck_.run, deck_.paths, deck_.texts}, deck_.print, kFirstPageOfRun);
     EchoRunHeading("     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED");
@@ -208,6 +210,7 @@ class DeckReader {
   DeckRunStatus& status_;
   CalculationMode& mode_;
   InputLine line_;
+  LineFormat line_format_ = kFreeFormat;
   DeckBlocks blocks_;
 };
 

@@ -57,7 +57,8 @@ void ExchangeProcAreas(InputValues& input) {
 }
 
 /// The calculation and the host take the first line 111 and the first line 112 for those of stream 1, whichever stream
-/// they name.
+/// they name. A deck that gives stream 2's line first would hand each stream the other's channels, passes and ports,
+/// so the lines are put in the order of the streams they name.
 void PutPassLinesInStreamOrder(InputValues& input) {
   for (const Int line : {111, 112}) {
     InputRow& first = input.RowOf({.line = line, .stream = 1});
@@ -79,6 +80,8 @@ bool SecondStreamIsHot(const InputValues& input) {
   return IsValueGiven(inlet_2) ? inlet_1 < inlet_2 : IsValueGiven(outlet_1) && outlet_1 > inlet_1;
 }
 
+/// The component sets name their stream on line 402. When the process data and the property sets change streams, the
+/// components must go with them, or each stream would be given the other's composition.
 void SwapStreamsInComponentLines(PropertyInputStore& store) {
   for (ComponentDataSetInput& set : store.component_sets) {
     for (Int row = 1; row <= kMaxLines402; ++row) {

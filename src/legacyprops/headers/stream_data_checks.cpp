@@ -134,8 +134,9 @@ void CompleteSetHeader(const SetUnderCheck& set, Int highest_component_number) {
 
 void CheckOldStreamData(const OldInputContext& old) {
   PropertyPackageTables& tables = old.package.tables;
+  // The component sets are loaded along with the stream sets: the checks of the component input read a component's
+  // constants and tables from its slot, and only a bank or NEL40 would fill the slot of one given in the input.
   SetUpComponentConstants(old.package.input, tables, kEverySet, kEverySet);
-  for (StreamTables& stream : tables.stream) stream.NewtonianStreamFlag = true;
 
   CheckOldStreamHeaders(old);
   const TemperatureRange temperatures = CheckOldStreamConditions(old);

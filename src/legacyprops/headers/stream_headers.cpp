@@ -95,6 +95,8 @@ bool RepeatsLevel(const StreamDataSetInput& set, const StreamDataSetInput& previ
          std::abs(pressure - pressure_before) / std::max(pressure, pressure_before) < kSameLevelTolerance;
 }
 
+/// The warning names the pressure of the level that is kept, as its line 303 or its stream gives it: the level's own
+/// pressure is not yet checked here, and its preset of 1 bar would name a level that the case does not have.
 void WarnOfRepeatedLevel(const OldInputContext& old, Int stream, const StreamDataSetInput& level) {
   const double pressure = IsValueGiven(PressureItem(level))
                               ? ToInternalUnits(Quantity::kPressure, level.DataSetUnitSystem, PressureItem(level))
@@ -132,7 +134,9 @@ void CheckOutputCode(const SetUnderCheck& set) {
 }
 
 /// The molecular weight and the temperature limits that the case gives hold over those of the bank, and its whole line
-/// 303 stands when the bank has none. From now on the line is read in the bank's units.
+/// 303 stands when the bank has none (or one without values). From now on the set is read in the bank's units, so the
+/// case's own values are converted into them; taken over as they stand, a pressure in bar would be read as one in psi.
+/// An item that the case leaves out keeps the bank's value rather than blanking it.
 void RestoreOwnConditions(const Conditions& own, UnitSystemCode own_units, StreamDataSetInput& set) {
   constexpr Array<Quantity, kItemsPerInputRow> kQuantities = {Quantity::kPressure,    Quantity::kMassFlow,
                                                               Quantity::kNone,        Quantity::kTemperature,

@@ -47,6 +47,8 @@ class BankLine {
 
 std::optional<BankEntry> ReadUserDatabankSet(const OldInputContext& old, Int unit, PropertySetKind kind, Int set,
                                              Int code) {
+  // With no bank to read, the set is not found: the caller then reports it, where a set taken as found would go on
+  // to the calculation with no properties at all.
   if (unit < 1) return std::nullopt;
   const UnitRecords records = {old.banks.streams, old.package.files};
   const PropertyLineContext lines = {old.package.input, old.banks.units, old.printer()};

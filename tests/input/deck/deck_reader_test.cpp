@@ -145,6 +145,56 @@ TEST_F(DeckReaderTest, ASecondStartBeginsAfresh) {
   EXPECT_EQ(Value(204, 1, 1), 2.0);
 }
 
+TEST_F(DeckReaderTest, FixedFieldsLastUntilTheCallEnds) {
+  // The value stands in the second ten-column field: fixed fields give item 2, free format item 1.
+  const std::string line010 = "010                   3\n";
+  struct Case {
+    std::string deck;
+    double item1;
+    double item2;
+    InputFormat format;  ///< As the last START line says.
+  };
+  const Case cases[] = {
+      {"START VOND  FIXED L0 CHECK\nSTART VOND  FREE  L0 CHECK\n" + line010, kNotGiven, 3.0, InputFormat::kFree},
+      {"START VOND  FREE  L0 CHECK\nSTART VOND  FIXED L0 CHECK\n" + line010, kNotGiven, 3.0, InputFormat::kFixed},
+      {"START VOND  FREE  L0 CHECK\nSTART VOND  FREE  L0 CHECK\n" + line010, 3.0, kNotGiven, InputFormat::kFree},
+  };
+  for (const Case& one : cases) {
+    Read(one.deck + "EXEC\n");
+    EXPECT_EQ(counts.warnings, 1) << one.deck;  // I4 for the second START.
+    EXPECT_EQ(Value(10, 1), one.item1) << one.deck;
+    EXPECT_EQ(Value(10, 2), one.item2) << one.deck;
+    EXPECT_EQ(engine.echo.format, one.format) << one.deck;
+    EXPECT_EQ(engine.run.parameters.input_format, Code(one.format)) << one.deck;
+  }
+
+  // The next call starts in free format again.
+  Read("START VOND  FIXED L0 CHECK\nEXEC\nSTART VOND  FREE  L0 CHECK\n" + line010 + "EXEC\n");
+  ReadNextRun();
+  EXPECT_EQ(Value(10, 1), 3.0);
+  EXPECT_EQ(Value(10, 2), kNotGiven);
+}
+
+TEST_F(DeckReaderTest, ASecondStartLeavesTheChannelLineCountsToTheGeomHeader) {
+  // Two lines 111 and two 112 fill their rows; after a second START a third of each is dropped until a 101 line
+  // begins the count again.
+  ReadRun(
+      "101 GEOM\n111 1 10\n111 2 20\n112 1 5\n112 2 6\nSTART VOND  FREE  L0 CHECK\n111 1 11\n112 1 7\n"
+      "102 250");
+  EXPECT_EQ(counts.warnings, 1);
+  for (const Int line : {111, 112}) {
+    for (const Int repeat : {1, 2}) EXPECT_EQ(Value(line, 1, repeat), kNotGiven) << line;
+  }
+  EXPECT_EQ(Value(102, 1), 250.0);
+
+  ReadRun("111 1 10\n111 2 20\nSTART VOND  FREE  L0 CHECK\n111 1 11\n101 GEOM\n111 2 21\n112 1 7\n");
+  EXPECT_EQ(counts.warnings, 1);
+  EXPECT_EQ(Value(111, 1, 1), 2.0);
+  EXPECT_EQ(Value(111, 2, 1), 21.0);
+  EXPECT_EQ(Value(111, 1, 2), kNotGiven);
+  EXPECT_EQ(Value(112, 2, 1), 7.0);
+}
+
 TEST_F(DeckReaderTest, BothStreamsTakeTheUnitsOfTheFirstProcHeader) {
   ReadRun("201 PROC B\n101 GEOM S\n201 PROC B");
   EXPECT_EQ(engine.run.unit_systems.process, UnitSystemCode::kBritish);

@@ -24,6 +24,9 @@ constexpr bool InRange(Int number, Int first, Int last) { return number >= first
 /// 1 for a line without a continuation letter, 2 for A, 3 for B and so on to G.
 Int ContinuationOf(const InputLine& line) { return InRange(line.letter(), 'A', 'G') ? line.letter() - 'A' + 2 : 1; }
 
+/// A component table has twelve points, so only the letter A continues its line; any other letter reads as none.
+Int ComponentContinuationOf(const InputLine& line) { return line.letter() == 'A' ? 2 : 1; }
+
 /// The values that a line stores.
 using LineValues = Array<double, kValuesPerLine>;
 
@@ -66,22 +69,27 @@ struct TableRows {
   bool also_next = false;  ///< The line carries twelve values.
 };
 
-/// Counts a table line in its group, switching to the tabular layout at a line 3d0 or 4d0, and finds its rows.
-/// Nothing when the group, or the line's property, has no row left.
-std::optional<TableRows> PlaceTableLine(const InputLine& line, const TableGroups& groups, TableLayout& layout,
-                                        PropertyInputCounters& counters) {
+/// A line 3d0 or 4d0 puts its set in the tabular layout, even when the line itself is then refused, so that the
+/// set's later lines keep to their rows.
+void SwitchLayoutAtFirstRow(const InputLine& line, TableLayout& layout) {
+  if (line.number % 10 == 0) layout = TableLayout::kTabular;
+}
+
+/// Counts a table line in its group and finds its rows; `continuation` is its place among the lines of its property
+/// in the per-property layout. Nothing when the group, or the line's property, has no row left.
+std::optional<TableRows> PlaceTableLine(const InputLine& line, Int continuation, const TableGroups& groups,
+                                        TableLayout layout, PropertyInputCounters& counters) {
   const Int group = line.number % 100 / 10;
   const Int entry = line.number % 10;
   const Int rows_before_group = groups.rows_before + groups.rows_per_group() * (group - 1);
   Int& count = counters.PropertyContinuationCounters(group);
-  if (entry == 0) layout = TableLayout::kTabular;
 
   if (layout == TableLayout::kTabular) {
     if (count >= groups.rows_per_group()) return std::nullopt;
     return TableRows{.first = rows_before_group + ++count};
   }
-  if (ContinuationOf(line) > groups.rows_per_line) return std::nullopt;
-  count = ContinuationOf(line);
+  if (continuation > groups.rows_per_line) return std::nullopt;
+  count = continuation;
   return TableRows{.first = rows_before_group + groups.rows_per_line * (entry - 1) + count, .also_next = count == 1};
 }
 
@@ -100,13 +108,17 @@ void PutPointValues(const InputLine& line, Row<const double> values, StreamDataS
   PutSixValues(values, 0, Row(set.PointRow(line.number)).Slice(PointOffset(line) + 1, kMaxTablePoints));
 }
 
-/// Whether the letter of a line asks for points beyond the 24th.
+/// Whether the letter of a line asks for points beyond the 24th. A line whose points are placed only by its letter
+/// (317 to 349 outside the tables, 351 to 390) is then refused in either layout, since it would overwrite the points of
+/// its letter-C line; a table line is refused only in the per-property layout, as a tabular one is placed by its count.
 bool ContinuesTooFar(const InputLine& line) { return ContinuationOf(line) > kStreamGroups.rows_per_line; }
 
 bool StoreStreamTableLine(const InputLine& line, StreamDataSetInput& set, PropertyInputCounters& counters) {
+  SwitchLayoutAtFirstRow(line, set.DataSetLayout);
   const std::optional<LineValues> values = ValuesOf(line, true);
   if (!values) return false;
-  const std::optional<TableRows> rows = PlaceTableLine(line, kStreamGroups, set.DataSetLayout, counters);
+  const std::optional<TableRows> rows =
+      PlaceTableLine(line, ContinuationOf(line), kStreamGroups, set.DataSetLayout, counters);
   if (!rows) return false;
   if (!InRange(line.number, 324, 328)) PutTableValues(*values, *rows, set.DataSetRows);
   PutPointValues(line, *values, set);
@@ -166,9 +178,11 @@ bool StoreComponentLine(const InputLine& line, ComponentDataSetInput& set, Prope
   }
   if (!InRange(number, 410, 416) && !InRange(number, 420, 423) && !InRange(number, 430, 435)) return false;
 
+  SwitchLayoutAtFirstRow(line, set.ComponentTableLayout);
   const std::optional<LineValues> values = ValuesOf(line, number > 410);
   if (!values) return false;
-  const std::optional<TableRows> rows = PlaceTableLine(line, kComponentGroups, set.ComponentTableLayout, counters);
+  const std::optional<TableRows> rows =
+      PlaceTableLine(line, ComponentContinuationOf(line), kComponentGroups, set.ComponentTableLayout, counters);
   if (rows) PutTableValues(*values, *rows, set.ComponentRows);
   return rows.has_value();
 }

@@ -80,6 +80,49 @@ TEST_F(PropertyLinesTest, LinesBeyondATableAreRefused) {
   EXPECT_EQ(store.component_sets(1).ComponentRows(59, 1), 12.0);
 }
 
+TEST_F(PropertyLinesTest, AFirstTableRowThatIsRefusedStillMakesTheSetTabular) {
+  // Its missing factor or zero divisor drops the line 3d0 with P1, but the set is tabular from there on: the next line
+  // of the group is the group's first row, six values long.
+  struct Case {
+    const char* first_row;
+    Int line;       ///< The line that follows it, with the values 1 to 7.
+    Int table_row;  ///< 24 (d - 1) + 3 + 1.
+  };
+  for (const Case& one :
+       {Case{"310/ 0 1", 312, 4}, Case{"310*", 311, 4}, Case{"320/", 323, 28}, Case{"330* ,5", 335, 52}}) {
+    ReadRun("301 S\n" + std::string(one.first_row) + "\n" + std::to_string(one.line) + " 1 2 3 4 5 6 7");
+    const StreamDataSetInput& set = Set(1);
+    EXPECT_EQ(counts.warnings, 1) << one.first_row;
+    ExpectWarning(1, RoundToInt(std::stod(one.first_row)), 1);
+    EXPECT_EQ(set.DataSetLayout, TableLayout::kTabular) << one.first_row;
+    for (Int item = 1; item <= 6; ++item) {
+      EXPECT_EQ(set.DataSetRows(one.table_row, item), Real(item)) << one.first_row;
+      EXPECT_EQ(set.PointRow(one.line)(item), Real(item)) << one.first_row;
+    }
+    EXPECT_EQ(set.DataSetRows(one.table_row + 1, 1), kNotGiven) << one.first_row;
+    EXPECT_EQ(set.PointRow(one.line)(7), kNotGiven) << one.first_row;
+  }
+
+  ReadRun("401 C\n420/ 0\n422 1 2 3 4 5 6 7");
+  const ComponentDataSetInput& component = store.component_sets(1);
+  ExpectWarning(2, 420, 1);
+  EXPECT_EQ(component.ComponentTableLayout, TableLayout::kTabular);
+  EXPECT_EQ(component.ComponentRows(36, 6), 6.0);  // 12 (2 - 1) + 23 + 1.
+  EXPECT_EQ(component.ComponentRows(37, 1), kNotGiven);
+}
+
+TEST_F(PropertyLinesTest, AComponentLineWithALetterOtherThanAIsTakenAsAPlainOne) {
+  // Rows 12 (d - 1) + 23 + 1 + 2 (e - 1) and the one after, twelve values, as without a letter.
+  ReadRun("401 C\n412B 1 2 3 4 5 6 7 8 9 10 11 12\n413G 5\n435D 7\n411A 9");
+  const ComponentDataSetInput& set = store.component_sets(1);
+  EXPECT_EQ(counts.warnings, 0);
+  EXPECT_EQ(set.ComponentRows(26, 1), 1.0);
+  EXPECT_EQ(set.ComponentRows(27, 6), 12.0);
+  EXPECT_EQ(set.ComponentRows(28, 1), 5.0);
+  EXPECT_EQ(set.ComponentRows(56, 1), 7.0);
+  EXPECT_EQ(set.ComponentRows(25, 1), 9.0);
+}
+
 TEST_F(PropertyLinesTest, PlacesTheLinesOfAComponentSet) {
   ReadRun("401 C    M PROPANE\n" + Repeated("402 ", 22) +
           "403 44\n412 1 2 3 4 5 6 7\n431A9\n441 1 2 3 4 5 6 7 8\n406 1");

@@ -104,6 +104,7 @@ class ComponentLineCheck {
       LineItem(entry, 1, 0.0, 20.0).StoreIn(stream);
       if (stream == 0) return;
       last_entry_ = entry;
+      // A line for a stream that has no data set has nothing to describe: the stream is reported as without data.
       if (store_.stream(stream).StreamFirstSet == 0) {
         ReportNoPropertyData(package_, stream);
       } else {
@@ -119,7 +120,7 @@ class ComponentLineCheck {
     line.ComponentLineStream = stream;
     LineItem(entry, 2, 0.0, 20.0).StoreIn(line.ComponentLineNumber);
     LineItem(entry, 3, 0.0, 2.0).StoreIn(line.ComponentLinePhase);
-    SetPhase(FirstSet(stream), std::max(FirstSet(stream).SetPhaseState, line.ComponentLinePhase));
+    FirstSet(stream).SetPhaseState = std::max(FirstSet(stream).SetPhaseState, line.ComponentLinePhase);
     LineItem(entry, 4, 3.0, 3.0);
     LineItem(entry, 5, 1.0, kHighestBankCode).StoreIn(line.ComponentLineBankCode);
     if (stored.StreamComponentRange.first == 0) stored.StreamBankCode = line.ComponentLineBankCode;
@@ -130,11 +131,12 @@ class ComponentLineCheck {
   void AddEntryForWholeStream(Int stream) {
     if (last_entry_ == kMaxComponents) return ReportNoPropertyData(package_, stream);
     StoredStream& stored = store_.stream(stream);
+    // The header's bank code is checked before the entry is made, so that the entry fetches the code that passed.
     if (stored.StreamBankCode == 0) {
       StreamItem(stream, kStreamHeader, 5, OptionalCode(1.0, kHighestBankCode)).StoreIn(stored.StreamBankCode);
     }
     const PhaseState phase = FirstSet(stream).SetPhaseIndicator;
-    SetPhase(FirstSet(stream), phase);
+    FirstSet(stream).SetPhaseState = phase;
     store_.component_line(++last_entry_) = {stream, 1, phase, stored.StreamBankCode};
     Enter(last_entry_, stored);
   }
@@ -142,17 +144,14 @@ class ComponentLineCheck {
   void Enter(Int entry, StoredStream& stream) {
     IndexRange& entries = stream.StreamComponentRange;
     entries = {entries.first == 0 ? entry : entries.first, entry};
+    // From here on the count is that of the stream's entries, also for a stream that its header alone describes, so
+    // that the component count of its sets agrees with the entries that they own.
     stream.StreamComponentCount = entries.last - entries.first + 1;
     CopyComponentPhaseIndicator(store_, entry, package_.tables);
     const Int code = store_.component_line(entry).ComponentLineBankCode;
     if (code == 0) return;
     GetComponentDataFromNel40(package_.Printer(control_), package_.nel40, {entry, code, widened_}, package_.tables,
                               package_.input);
-  }
-
-  /// A set that came with points of its own keeps the phase that they show.
-  static void SetPhase(StoredDataSet& set, PhaseState phase) {
-    if (set.SetPointCount == 0) set.SetPhaseState = phase;
   }
 
   void AlignPhases(Int stream) {
@@ -162,7 +161,7 @@ class ComponentLineCheck {
                             {.ref = stream, .ints = {Code(first.SetPhaseState)}});
     }
     for (Int set = store_.stream(stream).StreamFirstSet + 1; set <= store_.stream(stream).StreamLastSet; ++set) {
-      SetPhase(store_.set(set), first.SetPhaseState);
+      store_.set(set).SetPhaseState = first.SetPhaseState;
       store_.set(set).SetPhaseIndicator = first.SetPhaseIndicator;
     }
   }

@@ -86,6 +86,19 @@ TEST_F(HeatBalanceReport, PrintsInTheOutputUnits) {
   }
 }
 
+// The values are multiplied by the reciprocal of the bar, 1e-5, which lies a little above it, so these pressures,
+// halfway between two printed digits, round up where a division by 1e5 would round them down.
+TEST_F(HeatBalanceReport, PrintsValuesTimesTheReciprocalOfTheirUnit) {
+  engine.streams.arInletPressure = {100050.0, 123450.0};
+  engine.streams.arOutletPressure(1) = 400050.0;
+  engine.streams.arMassFlowRate(1) = 0.01;
+  WriteHeatBalance(report, print);
+  EXPECT_THAT(Take(), IsSupersetOf({" STREAM 1 :  MASS FLOW (kg/h)     36.0 :  GIVEN HEAT LOAD (    kW)      -400.0",
+                                    " EXCHANGER INLET      1.001       100.00       400.00        0.000       STR 1",
+                                    " EXCHANGER INLET           1.235        20.00        80.00        0.000  STR 2",
+                                    " EXCHANGER OUTLET     4.001        50.00       200.00        0.000       STR 1"}));
+}
+
 TEST_F(HeatBalanceReport, OnlyTheLinePrinterCopyIsPagedAndCounted) {
   print.terminal_unit = kTerminal;
   print.lines_used = 48;
@@ -264,12 +277,27 @@ TEST_F(PassDetailsReport, EveryNewPageStartsWithTheHeading) {
   EXPECT_EQ(print.lines_used, 3 + 32 + 6);
 }
 
-TEST_F(PassDetailsReport, LaterParallelSectionsShowEveryFifthPointAndUnratedOnesNone) {
+TEST_F(PassDetailsReport, LaterParallelSectionsShowEveryFifthPointAndAnUnratedOneARowOfZeros) {
   SetSections(1, 1, 4);
-  engine.passes.SectionCount = 5;
+  engine.passes.SectionCount = 5;  // Section 5 runs from point 0 to point 0.
   const Lines lines = Write(1);
   EXPECT_EQ(CountRows(lines), 26 + 3 * 6);
-  EXPECT_THAT(lines, Contains(" SECTION 5"));
+  const auto section_5 = std::ranges::find(lines, " SECTION 5");
+  ASSERT_GE(std::distance(section_5, lines.end()), 3);
+  const std::string zeros = std::string(7, ' ') + "0.000" + "  " + "    0.000    0.000" + "  " +
+                            "    0.00    0.00    0.00" + "   " + " 0.000 0.000" + "  " + "       0.0" + "  " +
+                            "      0.      0." + " " + "      0.";
+  EXPECT_EQ(*std::next(section_5), zeros);
+  EXPECT_EQ(*std::next(section_5, 2), "");
+}
+
+TEST_F(PassDetailsReport, OpeningRuleOnlyBelowLinesAlreadyOnThePage) {
+  engine.run.parameters.InvocationKind = Invocation::kNoFiles;  // Nothing is counted: the page stays at 10 lines.
+  print.lines_used = 10;
+  const Lines lines = Write(1);
+  EXPECT_EQ(lines.at(1), " *** DETAILED RESULTS ALONG EACH PASS:-");
+  EXPECT_EQ(print.lines_used, 10);
+  EXPECT_EQ(CountRows(lines), 26);
 }
 
 class DesignResultsReport : public FinishedCase {

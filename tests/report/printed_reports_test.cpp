@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "finished_case.h"
 #include "report/print/print_sections.h"
@@ -545,11 +546,13 @@ TEST_F(InputDataEcho, ValuesStandAsGivenAndMissingOnesAreTagged) {
   Give(203, 2, {7}, 13);
   Give(204, 2, {68, 113, 14.5, 7.25, 0.0005});
   Give(205, 2, {1.2345678e7});
+  using std::string_literals::operator""s;
+  engine.texts.PlateName = std::string_view("M10-B\0X", 7);  // The manufacturer is not given: a NUL and blanks.
   const std::string text = Echo();
+  EXPECT_THAT(text, HasSubstr("\n 101   M10-B\0X"s + std::string(18 + 7, ' ') + "\0\n"s));
   for (const char* line : {
            " 010       2.          0.D=2",
            " 011       0.D=1       0.D=1       0.U      0.D=1       0.D=1       0.D=1",
-           " 101",
            " 102    10.00       30.00       0.024        0.12        4.00       15.00",
            " 111       2.        11.0         0.0D=1       0.D=4       0.D=2",
            " 202       2.      14400.       0.000U      0.000U         0.U            STR 2",

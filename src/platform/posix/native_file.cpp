@@ -19,7 +19,8 @@ int OpenDescriptor(const std::string& path, FileMode mode) {
   if (mode == FileMode::kWrite) return open(path.c_str(), kAlways | O_RDWR | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
   const int existing = open(path.c_str(), kAlways | O_RDONLY);
   if (existing >= 0 || errno != ENOENT || mode == FileMode::kRead) return existing;
-  // Another process may be creating the same file, which is no failure; a dangling link is.
+  // Another process may be creating the same file, which is no failure. A dangling link is: the file would be made
+  // wherever the link points.
   return open(path.c_str(), kAlways | O_RDONLY | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
 }
 

@@ -16,7 +16,7 @@ enum class FileMode {
 };
 
 /// A device such as /dev/zero can send without end, so a file that is not a regular one is read up to this many
-/// bytes: some hundred times the largest input deck.
+/// bytes, far more than any input deck holds.
 inline constexpr std::int64_t kLongestStream = std::int64_t{64} << 20;
 
 /// An open file of the operating system.

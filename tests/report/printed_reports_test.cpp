@@ -292,7 +292,7 @@ TEST_F(PassDetailsReport, LaterParallelSectionsShowEveryFifthPointAndAnUnratedOn
   EXPECT_EQ(*std::next(section_5, 2), "");
 }
 
-TEST_F(PassDetailsReport, OpeningRuleOnlyBelowLinesAlreadyOnThePage) {
+TEST_F(PassDetailsReport, NoOpeningRuleWhenLinesUsedAreBelowTheAnnouncedBlock) {
   engine.run.parameters.InvocationKind = Invocation::kNoFiles;  // Nothing is counted: the page stays at 10 lines.
   print.lines_used = 10;
   const Lines lines = Write(1);

@@ -13,7 +13,9 @@ bool RecordFiles::Open(Int unit, const std::string& path, FileMode mode) {
   if (mode == FileMode::kWrite) {
     units_[unit] = {.file = std::move(file)};
   } else {
-    units_[unit] = {.writable = false, .text = file->ReadAll()};
+    std::optional<std::string> text = file->ReadAll();
+    if (!text) return false;
+    units_[unit] = {.writable = false, .text = std::move(*text)};
   }
   return true;
 }

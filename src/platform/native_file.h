@@ -2,18 +2,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace plate {
 
 enum class FileMode {
-  kRead,          ///< An existing file, which is never changed.
+  kRead,          ///< An existing file of any kind, a pipe or a device included, which is never changed.
   kReadOrCreate,  ///< The same, but a missing file is created empty.
-  kWrite,         ///< Created if need be, and locked while it is open. A link or a locked file is refused untouched.
+  kWrite,         ///< A regular file, created if need be and locked while it is open. A link, a file that has another
+                  ///< name too or a locked file is refused untouched.
 };
 
-/// An open regular file of the operating system.
+/// A device such as /dev/zero can send without end, so a file that is not a regular one is read up to this many
+/// bytes, far more than any input deck holds.
+inline constexpr std::int64_t kLongestStream = std::int64_t{64} << 20;
+
+/// An open file of the operating system.
 class NativeFile {
  public:
   /// Null when the file cannot be opened in this mode.
@@ -23,8 +29,9 @@ class NativeFile {
   NativeFile& operator=(const NativeFile&) = delete;
   ~NativeFile();
 
-  /// The file's bytes, as far as they can be read.
-  std::string ReadAll() const;
+  /// The file's bytes, as far as they can be read; none when a file that is not a regular one sends more than
+  /// kLongestStream bytes, which would otherwise keep the reader going for ever.
+  std::optional<std::string> ReadAll() const;
 
   /// Replaces the contents of a file, once, ending lines as the system does. False when not all could be written.
   bool WriteAll(std::string_view text) const;

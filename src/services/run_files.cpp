@@ -53,7 +53,8 @@ std::string MessagePadName(const RunPaths& paths) {
   return std::string(TrimRight(paths.temporary_folder)).append("PROPAD").append(extension);
 }
 
-/// The name with the process id before its extension; a dot in a folder's name does not start one.
+/// The name with the process id before its extension. A dot in a folder's name does not start one: the id put there
+/// would send the report to another folder, one that may not exist or may not be the user's.
 std::string NameWithProcessId(std::string name) {
   const std::size_t last = name.find_last_of("./\\");
   const bool has_extension = last != std::string::npos && name[last] == '.';

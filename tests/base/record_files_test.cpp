@@ -1,8 +1,14 @@
 #include "base/record_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <thread>
 
 #include "support/scratch_folder.h"
 
@@ -43,7 +49,25 @@ TEST(RecordFiles, AFileReadIsLeftUnchanged) {
   EXPECT_EQ(files.ReadLine(5), std::nullopt);
   EXPECT_TRUE(files.Open(5, folder.Path("missing"), FileMode::kReadOrCreate));
   EXPECT_TRUE(folder.Has("missing"));
-  EXPECT_FALSE(files.Open(6, "/dev/zero", FileMode::kRead));
+  EXPECT_FALSE(files.Open(6, "/dev/zero", FileMode::kRead));  // It would never end.
+}
+
+TEST(RecordFiles, APipeIsReadToItsEndHoweverSlowlyItsWriterSends) {
+  std::array<int, 2> pipe_ends{};
+  ASSERT_EQ(pipe(pipe_ends.data()), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string_view text = "one\ntwo\n";
+    EXPECT_EQ(write(pipe_ends[1], text.data(), text.size()), std::ssize(text));
+    close(pipe_ends[1]);
+  });
+  RecordFiles files;
+  const bool opened = files.Open(5, "/dev/fd/" + std::to_string(pipe_ends[0]), FileMode::kReadOrCreate);
+  writer.join();
+  close(pipe_ends[0]);
+  ASSERT_TRUE(opened);
+  for (const char* line : {"one", "two"}) EXPECT_EQ(files.ReadLine(5), line);
+  EXPECT_EQ(files.ReadLine(5), std::nullopt);
 }
 
 TEST(RecordFiles, AnOutputIsNeverALinkOrAFileInUse) {

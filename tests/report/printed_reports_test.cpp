@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "finished_case.h"
 #include "report/print/print_sections.h"
@@ -84,6 +85,19 @@ TEST_F(HeatBalanceReport, PrintsInTheOutputUnits) {
     EXPECT_THAT(text, HasSubstr(expected.labels));
     EXPECT_THAT(text, HasSubstr(expected.boiling_water_at_one_bar));
   }
+}
+
+// The values are multiplied by the reciprocal of the bar, 1e-5, which lies a little above it, so these pressures,
+// halfway between two printed digits, round up where a division by 1e5 would round them down.
+TEST_F(HeatBalanceReport, PrintsValuesTimesTheReciprocalOfTheirUnit) {
+  engine.streams.arInletPressure = {100050.0, 123450.0};
+  engine.streams.arOutletPressure(1) = 400050.0;
+  engine.streams.arMassFlowRate(1) = 0.01;
+  WriteHeatBalance(report, print);
+  EXPECT_THAT(Take(), IsSupersetOf({" STREAM 1 :  MASS FLOW (kg/h)     36.0 :  GIVEN HEAT LOAD (    kW)      -400.0",
+                                    " EXCHANGER INLET      1.001       100.00       400.00        0.000       STR 1",
+                                    " EXCHANGER INLET           1.235        20.00        80.00        0.000  STR 2",
+                                    " EXCHANGER OUTLET     4.001        50.00       200.00        0.000       STR 1"}));
 }
 
 TEST_F(HeatBalanceReport, OnlyTheLinePrinterCopyIsPagedAndCounted) {
@@ -264,12 +278,27 @@ TEST_F(PassDetailsReport, EveryNewPageStartsWithTheHeading) {
   EXPECT_EQ(print.lines_used, 3 + 32 + 6);
 }
 
-TEST_F(PassDetailsReport, LaterParallelSectionsShowEveryFifthPointAndUnratedOnesNone) {
+TEST_F(PassDetailsReport, LaterParallelSectionsShowEveryFifthPointAndAnUnratedOneARowOfZeros) {
   SetSections(1, 1, 4);
-  engine.passes.SectionCount = 5;
+  engine.passes.SectionCount = 5;  // Section 5 runs from point 0 to point 0.
   const Lines lines = Write(1);
   EXPECT_EQ(CountRows(lines), 26 + 3 * 6);
-  EXPECT_THAT(lines, Contains(" SECTION 5"));
+  const auto section_5 = std::ranges::find(lines, " SECTION 5");
+  ASSERT_GE(std::distance(section_5, lines.end()), 3);
+  const std::string zeros = std::string(7, ' ') + "0.000" + "  " + "    0.000    0.000" + "  " +
+                            "    0.00    0.00    0.00" + "   " + " 0.000 0.000" + "  " + "       0.0" + "  " +
+                            "      0.      0." + " " + "      0.";
+  EXPECT_EQ(*std::next(section_5), zeros);
+  EXPECT_EQ(*std::next(section_5, 2), "");
+}
+
+TEST_F(PassDetailsReport, NoOpeningRuleWhenLinesUsedAreBelowTheAnnouncedBlock) {
+  engine.run.parameters.InvocationKind = Invocation::kNoFiles;  // Nothing is counted: the page stays at 10 lines.
+  print.lines_used = 10;
+  const Lines lines = Write(1);
+  EXPECT_EQ(lines.at(1), " *** DETAILED RESULTS ALONG EACH PASS:-");
+  EXPECT_EQ(print.lines_used, 10);
+  EXPECT_EQ(CountRows(lines), 26);
 }
 
 class DesignResultsReport : public FinishedCase {
@@ -517,11 +546,13 @@ TEST_F(InputDataEcho, ValuesStandAsGivenAndMissingOnesAreTagged) {
   Give(203, 2, {7}, 13);
   Give(204, 2, {68, 113, 14.5, 7.25, 0.0005});
   Give(205, 2, {1.2345678e7});
+  using std::string_literals::operator""s;
+  engine.texts.PlateName = std::string_view("M10-B\0X", 7);  // The manufacturer is not given: a NUL and blanks.
   const std::string text = Echo();
+  EXPECT_THAT(text, HasSubstr("\n 101   M10-B\0X"s + std::string(18 + 7, ' ') + "\0\n"s));
   for (const char* line : {
            " 010       2.          0.D=2",
            " 011       0.D=1       0.D=1       0.U      0.D=1       0.D=1       0.D=1",
-           " 101",
            " 102    10.00       30.00       0.024        0.12        4.00       15.00",
            " 111       2.        11.0         0.0D=1       0.D=4       0.D=2",
            " 202       2.      14400.       0.000U      0.000U         0.U            STR 2",

@@ -107,6 +107,25 @@ TEST_F(RunEngineTest, PropertyErrorStopsBeforeTheHeatBalance) {
   EXPECT_THAT(Report(), HasSubstr("TERMINATED"));
 }
 
+TEST_F(RunEngineTest, PropertyErrorsAreCopiedFromThePackageIntoTheReport) {
+  std::string deck = OneRun();
+  const std::size_t cold = deck.find("301 S    S COLD WATER");
+  deck.erase(cold, deck.find("EXEC") - cold);
+  RunDeck(deck + "FINISH\n");
+  EXPECT_THAT(last_status, HasSubstr("property data"));
+  std::string copied;  // The package's messages as records of 80 characters.
+  for (std::string line; const char character : scratch.Read("PROPAD.QV")) {
+    if (character != '\n') {
+      line.push_back(character);
+      continue;
+    }
+    copied += line.append(80 - line.size(), ' ') + "\n";
+    line.clear();
+  }
+  EXPECT_THAT(copied, HasSubstr("NO PROPERTY DATA GIVEN FOR STREAM 2"));
+  EXPECT_THAT(Report(), HasSubstr(" ***   MESSAGES OUTPUT *** \n" + copied));
+}
+
 TEST_F(RunEngineTest, HeatBalanceErrorStopsBeforeTheRating) {
   engine->input.At(kHotOutletTemperature).value = 285.0;
   EXPECT_EQ(Run(RunType::kFullRun), "QV0 - QV1 QV2 - QV6 ");

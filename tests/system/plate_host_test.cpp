@@ -106,6 +106,13 @@ TEST_F(PlateHostTest, AnImportedCaseRunsAsItsDeckDoes) {
   EXPECT_EQ(output, from_deck);
 }
 
+TEST_F(PlateHostTest, ADeckIsImportedFromAPipe) {
+  ASSERT_EQ(Shell("$host import examples/water-check.deck"), 0) << errors;
+  const std::string from_file = output;
+  EXPECT_EQ(Shell("(sleep 0.2; cat examples/water-check.deck) | $host import /dev/stdin"), 0) << errors;
+  EXPECT_EQ(output, from_file);
+}
+
 TEST_F(PlateHostTest, EightHostsInOneFolderEachGetTheirOwnResults) {
   std::string commands;
   std::vector<std::string> expected;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <iterator>
 
 namespace plate {
 namespace {
@@ -18,11 +19,14 @@ int OpenDescriptor(const std::string& path, FileMode mode) {
   if (mode == FileMode::kWrite) return open(path.c_str(), kAlways | O_RDWR | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
   const int existing = open(path.c_str(), kAlways | O_RDONLY);
   if (existing >= 0 || errno != ENOENT || mode == FileMode::kRead) return existing;
-  // Another process may be creating the same file, which is no failure; a dangling link is.
+  // Another process may be creating the same file, which is no failure. A dangling link is: the file would be made
+  // wherever the link points.
   return open(path.c_str(), kAlways | O_RDONLY | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
 }
 
-/// Takes a file for writing, unless it is also known by another name or is locked.
+/// Takes a file for writing, unless it is locked or is also known by another name. A second hard link may have been
+/// planted to make the report overwrite a file elsewhere, so such a file is left alone, and the report goes to the
+/// name with the process id.
 bool Claim(int descriptor, const struct stat& status) {
   return status.st_nlink <= 1 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
@@ -43,22 +47,31 @@ std::unique_ptr<NativeFile> NativeFile::Open(const std::string& path, FileMode m
   const int descriptor = OpenDescriptor(path, mode);
   if (descriptor < 0) return nullptr;
   std::unique_ptr<NativeFile> file(new NativeFile(descriptor));
+  if (mode != FileMode::kWrite) {
+    // Once open, a pipe is read as fast as its writer sends, to its end.
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return nullptr;
+    return file;
+  }
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-  if (mode == FileMode::kWrite && !Claim(descriptor, status)) return nullptr;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || !Claim(descriptor, status)) return nullptr;
   return file;
 }
 
 NativeFile::~NativeFile() { close(static_cast<int>(handle_)); }
 
-std::string NativeFile::ReadAll() const {
+std::optional<std::string> NativeFile::ReadAll() const {
+  const int descriptor = static_cast<int>(handle_);
+  struct stat status {};
+  const bool may_never_end = fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode);
   std::string bytes;
   std::array<char, 16384> buffer;
   while (true) {
-    const ssize_t count = read(static_cast<int>(handle_), buffer.data(), buffer.size());
+    const ssize_t count = read(descriptor, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return bytes;
     bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    if (may_never_end && std::ssize(bytes) > kLongestStream) return std::nullopt;
   }
 }
 

@@ -20,7 +20,9 @@ HANDLE OpenHandle(const std::string& path, FileMode mode) {
                      mode == FileMode::kRead ? OPEN_EXISTING : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-/// Empties a file only once it is known not to be a link to another.
+/// Empties a file only once it is known to be no link. A second hard link or a reparse point may have been planted to
+/// make the report overwrite a file elsewhere, so such a file is left alone, and the report goes to the name with the
+/// process id.
 bool ClaimAndEmpty(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information{};
   return GetFileInformationByHandle(handle, &information) && information.nNumberOfLinks <= 1 &&
@@ -42,19 +44,21 @@ std::unique_ptr<NativeFile> NativeFile::Open(const std::string& path, FileMode m
   const HANDLE handle = OpenHandle(path, mode);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   std::unique_ptr<NativeFile> file(new NativeFile(reinterpret_cast<std::intptr_t>(handle)));
-  if (GetFileType(handle) != FILE_TYPE_DISK) return nullptr;
-  if (mode == FileMode::kWrite && !ClaimAndEmpty(handle)) return nullptr;
+  if (mode != FileMode::kWrite) return file;  // An input is read whatever kind of file it is, a pipe included.
+  if (GetFileType(handle) != FILE_TYPE_DISK || !ClaimAndEmpty(handle)) return nullptr;
   return file;
 }
 
 NativeFile::~NativeFile() { CloseHandle(AsHandle(handle_)); }
 
-std::string NativeFile::ReadAll() const {
+std::optional<std::string> NativeFile::ReadAll() const {
   constexpr DWORD kChunk = 16384;
+  const bool may_never_end = GetFileType(AsHandle(handle_)) != FILE_TYPE_DISK;
   std::string bytes;
   std::array<char, kChunk> buffer;
   for (DWORD count = 0; ReadFile(AsHandle(handle_), buffer.data(), kChunk, &count, nullptr) && count > 0;) {
     bytes.append(buffer.data(), count);
+    if (may_never_end && static_cast<std::int64_t>(bytes.size()) > kLongestStream) return std::nullopt;
   }
   return bytes;
 }

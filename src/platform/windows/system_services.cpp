@@ -14,7 +14,9 @@ std::string AskForPath(Service service) {
   return length < kLongestPath ? path.substr(0, length) : std::string();
 }
 
-/// The 8.3 form of a path, which has no blanks; the path itself where it has no such form.
+/// The 8.3 form of a path, which has no blanks; the path itself where it has no such form. A temporary folder whose
+/// conversion fails is thus passed in its long form, not as an empty folder: the message pad would otherwise be made
+/// in whatever folder the host runs in, apart from the other run files, which are named from the long form.
 std::string ShortForm(const std::string& path) {
   const std::string short_path =
       AskForPath([&](char* buffer, DWORD size) { return GetShortPathNameA(path.c_str(), buffer, size); });

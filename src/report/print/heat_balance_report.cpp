@@ -10,10 +10,12 @@ void WriteHeatLoads(const Printer& out, const StreamData& streams, const ReportU
   const std::string_view load_unit = units.Label(Quantity::kHeatLoad, 6);
   for (Int stream = 1; stream <= kStreamCount; ++stream) {
     out.Write("1X,'STREAM',I2,' :  MASS FLOW (',A,')',F9.1,' :  GIVEN HEAT LOAD (',A,')',F12.1", stream,
-              units.Label(Quantity::kMassFlow, 4), units.MassFlow(streams.arMassFlowRate(stream)), load_unit,
-              units.HeatLoad(streams.arStreamHeatLoad(stream)));
+              units.Label(Quantity::kMassFlow, 4),
+              units.ConvertByReciprocal(Quantity::kMassFlow, streams.arMassFlowRate(stream)), load_unit,
+              units.ConvertByReciprocal(Quantity::kHeatLoad, streams.arStreamHeatLoad(stream)));
   }
-  out.Write("32X,'ASSUMED OVERALL HEAT LOAD (',A,')',F12.1", load_unit, units.HeatLoad(streams.TotalHeatExchanged));
+  out.Write("32X,'ASSUMED OVERALL HEAT LOAD (',A,')',F12.1", load_unit,
+            units.ConvertByReciprocal(Quantity::kHeatLoad, streams.TotalHeatExchanged));
 }
 
 void WriteEndStates(const Printer& out, const StreamData& streams, const ReportUnits& units) {
@@ -25,8 +27,9 @@ void WriteEndStates(const Printer& out, const StreamData& streams, const ReportU
       const StatePoint state = EndStateOf(streams, stream, end);
       const RuntimeLayout layout{stream == 1 ? "A17,3X,F7.3,6X,F7.2,4X,F9.2,6X,F7.3,7X,'STR 1'"
                                              : "A17,8X,F7.3,6X,F7.2,4X,F9.2,6X,F7.3,2X,'STR 2'"};
-      out.Write(layout, EndLabel(end), units.Pressure(state.pressure), units.Temperature(state.temperature),
-                units.Convert(Quantity::kSpecificEnthalpy, state.enthalpy), state.quality);
+      out.Write(layout, EndLabel(end), units.ConvertByReciprocal(Quantity::kPressure, state.pressure),
+                units.Temperature(state.temperature),
+                units.ConvertByReciprocal(Quantity::kSpecificEnthalpy, state.enthalpy), state.quality);
     }
   }
 }

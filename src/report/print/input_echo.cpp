@@ -145,8 +145,7 @@ class InputEcho {
   void WritePlate() const {
     const InputTexts& texts = report_.texts;
     out_.Write("/,4X,A", EchoHeading(Code(Heading::kLine101)));
-    out_.Write("' 101 ',2X,A,7X,A", FixedText<25>(UpToNul(texts.PlateName)),
-               FixedText<25>(UpToNul(texts.PlateManufacturer)));
+    out_.Write("' 101 ',2X,A,7X,A", texts.PlateName.view(), texts.PlateManufacturer.view());
     WriteHeading(Heading::kLine102);
     const std::string_view length = UnitLabel(input_.units.geom, Quantity::kSmallLength);
     WriteUnits({length, length, length, length, length, length});

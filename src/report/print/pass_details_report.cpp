@@ -51,14 +51,21 @@ void WriteRows(const Printer& out, const PassProfiles& profiles, const ReportUni
                const PrintedPoints& points) {
   for (Int row = 0; row < points.count; ++row) {
     const Int point = points.first + row * points.step;
-    if (!Profile::HasIndex(point)) return;  // The rating did not reach this section.
-    const auto at = [&](const Profile& profile) { return profile(point, section); };
+    // A section that the rating did not reach runs from point 0 to point 0, which has no values. Its one row holds
+    // not-given values, unconverted, so that they print as zeros, as they do in the interface file's profile block.
+    const bool exists = Profile::HasIndex(point);
+    const auto at = [&](const Profile& profile) { return exists ? profile(point, section) : kNotGiven; };
+    const auto shown = [&](Quantity quantity, const Profile& profile) {
+      return exists ? units.Convert(quantity, at(profile)) : kNotGiven;
+    };
     out.Write("7X,F5.3,2X,2F9.3,2X,3F8.2,3X,2F6.3,2X,F10.1,2X,2F8.0,1X,F8.0", at(profiles.arDist),
-              units.Pressure(at(profiles.arPressHot)), units.Pressure(at(profiles.arPressCold)),
-              units.Temperature(at(profiles.arTempHot)), units.Temperature(at(profiles.arTempWall)),
-              units.Temperature(at(profiles.arTempCold)), at(profiles.arQualityHot), at(profiles.arQualityCold),
-              units.HeatLoad(at(profiles.arHeatLoad)), units.Coefficient(at(profiles.arHTCHot)),
-              units.Coefficient(at(profiles.arHTCCold)), units.Coefficient(at(profiles.arHTCWall)));
+              shown(Quantity::kPressure, profiles.arPressHot), shown(Quantity::kPressure, profiles.arPressCold),
+              shown(Quantity::kTemperature, profiles.arTempHot), shown(Quantity::kTemperature, profiles.arTempWall),
+              shown(Quantity::kTemperature, profiles.arTempCold), at(profiles.arQualityHot), at(profiles.arQualityCold),
+              shown(Quantity::kHeatLoad, profiles.arHeatLoad),
+              shown(Quantity::kHeatTransferCoefficient, profiles.arHTCHot),
+              shown(Quantity::kHeatTransferCoefficient, profiles.arHTCCold),
+              shown(Quantity::kHeatTransferCoefficient, profiles.arHTCWall));
   }
 }
 
@@ -80,10 +87,12 @@ void WritePassDetails(const ReportContext& report, PrintControl& print, Int pass
   const ReportUnits units(report.control.OutputUnits, AbsoluteBritishScale::kKelvin);
   const Int sections = report.passes.SectionCount;
 
-  if (StartsPage(out, print, kFirstSectionLines + ChoosePoints(report.profiles, 1, passes).count)) {
-    out.Count(-kRuleLines);
-  } else {
+  const Int opening_lines = kFirstSectionLines + ChoosePoints(report.profiles, 1, passes).count;
+  out.Announce(opening_lines);
+  if (print.lines_used > kPageHeadingLines + opening_lines) {
     out.Write("/,1X,103('-')");
+  } else if (print.lines_used == kPageHeadingLines + opening_lines) {
+    out.Count(-kRuleLines);  // A new page: its heading stands in for the rule.
   }
   for (Int section = 1; section <= sections; ++section) {
     const PrintedPoints points = ChoosePoints(report.profiles, section, passes);

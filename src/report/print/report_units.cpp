@@ -24,6 +24,10 @@ double ReportUnits::Convert(Quantity quantity, double value) const {
   return FromInternalUnits(quantity, SystemOf(quantity), value);
 }
 
+double ReportUnits::ConvertByReciprocal(Quantity quantity, double value) const {
+  return value * (1.0 / UnitFactor(SystemOf(quantity), quantity));
+}
+
 std::string_view ReportUnits::Label(Quantity quantity, Int columns) const {
   return Columns(UnitLabel(SystemOf(quantity), quantity), kLabelColumns - columns + 1, kLabelColumns);
 }

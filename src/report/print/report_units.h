@@ -23,6 +23,10 @@ class ReportUnits {
   /// A value in the printed unit of its quantity.
   double Convert(Quantity quantity, double value) const;
 
+  /// The same for a quantity without an offset, formed as the value times the reciprocal of the unit's factor. It can
+  /// differ from Convert in the last bit, and so in the last printed digit of a value that lies halfway between two.
+  double ConvertByReciprocal(Quantity quantity, double value) const;
+
   double Temperature(double value) const { return Convert(Quantity::kTemperature, value); }
   double TemperatureDifference(double value) const { return Convert(Quantity::kTemperatureDifference, value); }
   double Pressure(double value) const { return Convert(Quantity::kPressure, value); }

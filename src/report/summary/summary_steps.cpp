@@ -91,7 +91,8 @@ void SetMeanTemperatureDifferences(const SummaryContext& summary) {
   const double lmtd =
       ComputeLmtdAndCorrection(temperatures, summary.control.FewerPasses(), PassArrangementCode(passes(1), passes(2)))
           .lmtd;
-  // A simulation that ends at the pinch may leave the temperatures crossed by a hair, and then there is no log mean.
+  // A simulation that ends at the pinch may leave the temperatures crossed by a hair, and then there is no log mean:
+  // it is stored as not given, like the mean of a stream that changes phase, and no NaN reaches the host or a report.
   overall.OverallLmtd = std::isfinite(lmtd) ? lmtd : kNotGiven;
 }
 
@@ -144,7 +145,7 @@ void SetResistances(const SummaryContext& summary) {
   results.ResFoulCold = fouling(2);
   results.ResCold = 1.0 / overall.HTCColdSide;
   for (Int s = 1; s <= kStreamCount; ++s) {
-    // A resistance so small that its reciprocal overflows counts as none.
+    // A resistance so small that its reciprocal overflows counts as none, so that no infinite coefficient is stored.
     if (fouling(s) > 0.0 && std::isfinite(1.0 / fouling(s))) results.arFoulHTC(s) = 1.0 / fouling(s);
   }
   results.arURes = {1.0 / overall.HTCClean, 1.0 / overall.HTCDirty, 1.0 / overall.HTCMargin};
@@ -193,7 +194,9 @@ double ExchangerLmtd(const StreamData& streams) {
   // Both differences are negative where stream 2 is the hot one, and so is the mean that hosts read.
   if (a == b) return a;
   if (!(a * b > 0.0)) return kNotGiven;
-  // log1p keeps its accuracy when the two differences are almost equal, as they are in a balanced exchanger.
+  // The log of a / b is formed as log1p((a - b) / b). In a balanced exchanger the two differences agree to their last
+  // digits, where the ratio itself has lost them: a log of the rounded ratio would put the mean off by several per
+  // cent, and log1p keeps it to the last digits.
   return (a - b) / std::log1p((a - b) / b);
 }
 

@@ -33,7 +33,8 @@ void WriteMessagesPage(Engine& engine, const CaseProgress& progress) {
   const Int line_printer = ListingUnit(engine, FileSlot::LinePrinterReport);
   WritePageHeading(MakePageContext(engine), engine.print, kNewPage);
   engine.files.Write(line_printer, "/,' ***   MESSAGES OUTPUT *** '");
-  if (progress.stage > RunStage::kPropertiesDone) {
+  // A case whose property data failed needs the package's messages most.
+  if (progress.stage >= RunStage::kPropertiesDone) {
     for (const Int unit :
          {line_printer, ListingUnit(engine, FileSlot::TerminalListing), UnitOf(engine, FileSlot::MessageOutputFile)}) {
       CopyPropertyMessagePad(MakeReportContext(engine), unit);

@@ -31,7 +31,7 @@ PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, In
   if (bracket.sets.single()) return lower;
   const PowerLawParameters upper = OnLevel(tables.set(bracket.sets.upper), temperature);
   const double w = std::clamp(LevelWeight(tables, bracket.sets, std::abs(pressure)), 0.0, 1.0);
-  return {Blend(lower.consistency, upper.consistency, w), Blend(lower.flow_index, upper.flow_index, w)};
+  return {WeightedMean(lower.consistency, upper.consistency, w), WeightedMean(lower.flow_index, upper.flow_index, w)};
 }
 
 PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, const PowerLawParameters& power_law,

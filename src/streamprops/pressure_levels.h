@@ -106,8 +106,12 @@ inline double LevelWeight(const PropertyPackageTables& tables, LevelPair pair, d
   return LevelWeight(pressure, tables.set(pair.lower).DataSetPressure, tables.set(pair.upper).DataSetPressure);
 }
 
-/// The value that lies the share `weight` of the way from `from` to `to`.
+/// The value that lies the share `weight` of the way from `from` to `to`, formed as from + weight (to - from).
 inline double Blend(double from, double to, double weight) { return from + weight * (to - from); }
+
+/// The same point formed as the weighted mean (1 - weight) from + weight to, which differs from `Blend` in the last
+/// digits. Each interpolation keeps the form in which it is defined, so that no result moves with the helper chosen.
+inline double WeightedMean(double from, double to, double weight) { return (1.0 - weight) * from + weight * to; }
 
 /// Upper point of the interval of a rising row that holds `value`; an end interval beyond `first` to `last`.
 template <typename AnyRow>

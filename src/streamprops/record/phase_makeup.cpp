@@ -77,7 +77,7 @@ PhaseMakeup InNarrowRange(const DataSetTables& set, const BubbleAndDew& own, dou
   const double y = Span(own) > 0.0001 ? std::clamp((temperature - own.bubble) / Span(own), 0.0, 1.0) : 0.0;
   const auto along = [&](const CurveRow& row) {
     const BubbleAndDew ends = AtBubbleAndDew(row, points.range());
-    return ValueAndSlope{Blend(ends.bubble, ends.dew, y), 0.0};
+    return ValueAndSlope{WeightedMean(ends.bubble, ends.dew, y), 0.0};
   };
   return {.liquid_molecular_weight = along(points.LiquidPhaseMolecularWeight),
           .vapour_molecular_weight = along(points.VapourPhaseMolecularWeight),

@@ -59,6 +59,7 @@ LevelPair BracketLevels(IndexRange sets, double pressure, PressureOf pressure_of
   if (sets.first >= sets.last) return {sets.first, sets.first};
   const double first = pressure_of(sets.first);
   const double last = pressure_of(sets.last);
+  // Levels whose ends lie at one pressure have no direction to search in; the first two serve, as for the flash.
   if (first == last) return {sets.first, sets.first + 1};
 
   const auto beyond = [rising = first < last](double a, double b) { return rising ? a > b : a < b; };

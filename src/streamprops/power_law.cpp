@@ -24,6 +24,8 @@ PowerLawParameters OnLevel(const DataSetTables& set, double temperature) {
 PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, Int stream, double pressure,
                                          double temperature) {
   if (!tables.stream.HasIndex(stream) || tables.stream(stream).NewtonianStreamFlag) return {};
+  // The bracket of the liquid look-up: a level without a liquid table holds markers, not power-law values, so it is
+  // left out rather than blended in, and a stream with none at all keeps the Newtonian pair.
   const PropertyBracket bracket = FindPressureBracket(tables, stream, pressure, PropertyPhaseSelector::kLiquid);
   if (bracket.status != PropertyStatus::kDone) return {};
 

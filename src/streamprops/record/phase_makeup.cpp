@@ -26,7 +26,8 @@ BubbleAndDew MapOntoLevel(const PhasePoints& points, const BubbleAndDew& own, co
       points.ExtraBubbleRow == ExtraRow::kExtrapolated || points.ExtraDewRow == ExtraRow::kExtrapolated;
   const bool stretched = query.shifted && Span(at) > kNarrowRange && Span(own) > kNarrowRange && !extrapolated_end &&
                          t >= at.bubble && t <= at.dew;
-  const double scale = stretched ? Span(own) / Span(at) : 1.0;
+  if (!stretched) return {t - (at.bubble - own.bubble), t - (at.dew - own.dew)};
+  const double scale = Span(own) / Span(at);
   return {own.bubble + scale * (t - at.bubble), own.dew + scale * (t - at.dew)};
 }
 

@@ -28,7 +28,7 @@ constexpr Int kMaxElongations = 2;
 constexpr double kElongation = 1.3;
 constexpr double kLongestPack = 1.5;  // The channels of one stream, in plate lengths.
 constexpr double kSmallestUsefulCorrection = 0.5;
-constexpr double kAllowanceSpent = 0.98;   // The pressure-drop ratio from which no pass is added.
+constexpr double kAllowanceSpent = 0.98;  // The pressure-drop ratio from which no pass is added.
 // The pressure-drop ratio when ports and nozzles take the whole allowance; the plain quotient would turn negative
 // there and read as allowance to spare.
 constexpr double kNoAllowanceLeft = 1e10;

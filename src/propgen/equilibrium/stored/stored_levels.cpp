@@ -108,6 +108,8 @@ class MovingRegion {
   }
 
   double FadeLength(Int end) const {
+    // A quality has no length of its own to fade over, and one left by an earlier look-up would make the answer
+    // depend on the order of the calls; the least length serves.
     if (look_up_.given == StoredQuantity::kQuality) return kLeastFadeLength;
     const auto given = MemberFor(look_up_.given);
     const double least = look_up_.given == StoredQuantity::kEnthalpy ? kLeastEnthalpyFadeLength : kLeastFadeLength;

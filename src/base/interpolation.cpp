@@ -43,7 +43,8 @@ void DropDuplicateEnds(Points& p) {
   if (p.last > p.first && std::abs(p.x(p.last) - p.x(p.last - 1)) < kLeastSpacing) --p.last;
 }
 
-/// The outermost interval on one side that has a width, and so a secant to extrapolate along.
+/// The outermost interval on one side that has a width, and so a secant to extrapolate along: repeated abscissas at an
+/// end would give 0/0.
 Location EndInterval(const Points& p, Side side) {
   const bool below = side == Side::kBelow;
   const Int innermost = below ? p.last - 1 : p.first;
@@ -154,6 +155,7 @@ Interpolated InterpolateTable(Int first, Int last, Row<const double> x, Row<cons
   }
 
   const Location at = Locate(points, query);
+  // A query that is not a number lies on no side of the table; holding an end value would pass it off as one.
   if (held && at.side != Side::kInside && !std::isnan(query)) {
     return {y(at.side == Side::kBelow ? points.first : points.last), first_slope()};
   }

@@ -111,17 +111,45 @@ struct Segment {
         rise{curve.temperature(end) - start.temperature, curve.enthalpy(end) - start.enthalpy,
              curve.quality(end) - start.quality} {}
 
-  /// The state the share `w` of the way along it.
-  ThxState At(double w) const {
-    ThxState state{{start.temperature + w * rise.temperature, start.enthalpy + w * rise.enthalpy,
-                    start.quality + w * rise.quality}};
-    state.dT_dh = rise.temperature / rise.enthalpy;
-    state.dx_dh = rise.quality / rise.enthalpy;
+  // Each way along the segment keeps its own arithmetic, so that a state does not move in its last digits with the
+  // quantity it was found from.
+  ThxState AtTemperature(double temperature) const {
+    ThxState state = Slopes();
+    const double from_start = temperature - start.temperature;
+    state.temperature = temperature;
+    state.enthalpy = start.enthalpy + from_start / state.dT_dh;
+    state.quality = start.quality + rise.quality * from_start / rise.temperature;
+    return state;
+  }
+
+  ThxState AtEnthalpy(double enthalpy) const {
+    ThxState state = Slopes();
+    const double from_start = enthalpy - start.enthalpy;
+    state.temperature = start.temperature + from_start * state.dT_dh;
+    state.enthalpy = enthalpy;
+    state.quality = start.quality + rise.quality * from_start / rise.enthalpy;
+    return state;
+  }
+
+  ThxState AtQuality(double quality) const {
+    ThxState state = Slopes();
+    const double enthalpy_step = rise.enthalpy * (quality - start.quality) / rise.quality;
+    state.temperature = start.temperature + enthalpy_step * state.dT_dh;
+    state.enthalpy = start.enthalpy + enthalpy_step;
+    state.quality = quality;
     return state;
   }
 
   ThxPoint start;
   ThxPoint rise;
+
+ private:
+  ThxState Slopes() const {
+    ThxState state;
+    state.dT_dh = rise.temperature / rise.enthalpy;
+    state.dx_dh = rise.quality / rise.enthalpy;
+    return state;
+  }
 };
 
 /// Scales a split so that the two liquids make up what is not vapour.
@@ -143,6 +171,7 @@ void SplitLiquids(const DataSetTables& set, Int end, double temperature, ThxStat
   const LiquidBoundary& boundary = set.SecondLiquidBoundary;
   const ThxRows& curve = set.ThxTable;
   const Int start = end - 1;
+  // An interval of no width would give 0/0; the state at its start stands for it.
   const auto share_between = [temperature](double from, double to) {
     return from == to ? 0.0 : (temperature - from) / (to - from);
   };
@@ -151,8 +180,14 @@ void SplitLiquids(const DataSetTables& set, Int end, double temperature, ThxStat
   };
 
   if (start < boundary.BoundaryPointIndex) {
-    const double w = share_between(curve.temperature(start), curve.temperature(end));
-    state.liquid_split = FillLiquid(BlendSplits(SplitAtPoint(set, start), SplitAtPoint(set, end), w), state.quality);
+    const double from_start = temperature - curve.temperature(start);
+    const double width = curve.temperature(end) - curve.temperature(start);
+    const auto along = [&](double at_start, double at_end) {
+      return width == 0.0 ? at_start : at_start + (at_end - at_start) * from_start / width;
+    };
+    const LiquidSplit from = SplitAtPoint(set, start);
+    const LiquidSplit to = SplitAtPoint(set, end);
+    state.liquid_split = FillLiquid({along(from.first, to.first), along(from.second, to.second)}, state.quality);
   } else if (start > boundary.BoundaryPointIndex ||
              std::abs(curve.temperature(start) - boundary.BoundaryTemperature) <= 1e-6) {
     state.liquid_split = only_survivor(std::max(1e-5, 1.0 - state.quality));
@@ -170,11 +205,16 @@ void SplitLiquids(const DataSetTables& set, Int end, double temperature, ThxStat
   }
 }
 
-/// The state at an end point of a curve, with the specific heat that extends the curve from there.
+/// The specific heat, J/(kg K), that extends a curve from an end point.
+double ExtendingSpecificHeat(const DataSetTables& set, Int point) {
+  return point == 1 ? set.ThxExtrapolationSlopes.below : set.ThxExtrapolationSlopes.above;
+}
+
+/// The state at an end point of a curve, with the slope that extends the curve from there.
 ThxState EndPointState(const DataSetTables& set, Int point) {
   const ThxRows& curve = set.ThxTable;
   ThxState state{{curve.temperature(point), curve.enthalpy(point), curve.quality(point)}};
-  state.dT_dh = 1.0 / (point == 1 ? set.ThxExtrapolationSlopes.below : set.ThxExtrapolationSlopes.above);
+  state.dT_dh = 1.0 / ExtendingSpecificHeat(set, point);
   state.dx_dh = 0.0;
   return state;
 }
@@ -183,14 +223,14 @@ ThxState CurveAtTemperature(const DataSetTables& set, IndexRange points, Interpo
   const ThxRows& curve = set.ThxTable;
   if (points.first == points.last) {
     ThxState state = EndPointState(set, points.first);
-    state.enthalpy += (temperature - state.temperature) / state.dT_dh;
+    state.enthalpy += (temperature - state.temperature) * ExtendingSpecificHeat(set, points.first);
     state.liquid_split = SplitAtPoint(set, points.first);
     return state;
   }
   if (mode == InterpolationMode::kLinear) {
     const Int end = FindInterval(curve.temperature, points.first, points.last, temperature);
     const Segment segment(curve, end);
-    ThxState state = segment.At((temperature - segment.start.temperature) / segment.rise.temperature);
+    ThxState state = segment.AtTemperature(temperature);
     if (set.SecondLiquidBoundary.BoundaryPointIndex != 0) SplitLiquids(set, end, temperature, state);
     return state;
   }
@@ -204,12 +244,12 @@ ThxState CurveAtEnthalpy(const DataSetTables& set, IndexRange points, Interpolat
   const ThxRows& curve = set.ThxTable;
   if (points.first == points.last) {
     ThxState state = EndPointState(set, points.first);
-    state.temperature += (enthalpy - state.enthalpy) * state.dT_dh;
+    state.temperature += (enthalpy - state.enthalpy) / ExtendingSpecificHeat(set, points.first);
     return state;
   }
   if (mode == InterpolationMode::kLinear) {
     const Segment segment(curve, FindInterval(curve.enthalpy, points.first, points.last, enthalpy));
-    return segment.At((enthalpy - segment.start.enthalpy) / segment.rise.enthalpy);
+    return segment.AtEnthalpy(enthalpy);
   }
   const Interpolated t = InterpolateTable(points.first, points.last, curve.enthalpy, curve.temperature, mode, enthalpy);
   const Interpolated x = InterpolateTable(points.first, points.last, curve.enthalpy, curve.quality, mode, enthalpy);
@@ -221,7 +261,7 @@ ThxState CurveAtQuality(const DataSetTables& set, IndexRange points, Interpolati
   if (points.first == points.last) return {{curve.temperature(points.first), curve.enthalpy(points.first)}, 0.0, 0.0};
   if (mode == InterpolationMode::kLinear) {
     const Segment segment(curve, FindInterval(curve.quality, points.first, points.last, quality));
-    return segment.At((quality - segment.start.quality) / segment.rise.quality);
+    return segment.AtQuality(quality);
   }
   const Interpolated h = InterpolateTable(points.first, points.last, curve.quality, curve.enthalpy, mode, quality);
   const Interpolated t = InterpolateTable(points.first, points.last, curve.enthalpy, curve.temperature, mode, h.value);

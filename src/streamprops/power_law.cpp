@@ -24,6 +24,8 @@ PowerLawParameters OnLevel(const DataSetTables& set, double temperature) {
 PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, Int stream, double pressure,
                                          double temperature) {
   if (!tables.stream.HasIndex(stream) || tables.stream(stream).NewtonianStreamFlag) return {};
+  // The bracket of the liquid look-up: a level without a liquid table holds markers, not power-law values, so it is
+  // left out rather than blended in, and a stream with none at all keeps the Newtonian pair.
   const PropertyBracket bracket = FindPressureBracket(tables, stream, pressure, PropertyPhaseSelector::kLiquid);
   if (bracket.status != PropertyStatus::kDone) return {};
 
@@ -31,7 +33,7 @@ PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, In
   if (bracket.sets.single()) return lower;
   const PowerLawParameters upper = OnLevel(tables.set(bracket.sets.upper), temperature);
   const double w = std::clamp(LevelWeight(tables, bracket.sets, std::abs(pressure)), 0.0, 1.0);
-  return {Blend(lower.consistency, upper.consistency, w), Blend(lower.flow_index, upper.flow_index, w)};
+  return {WeightedMean(lower.consistency, upper.consistency, w), WeightedMean(lower.flow_index, upper.flow_index, w)};
 }
 
 PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, const PowerLawParameters& power_law,

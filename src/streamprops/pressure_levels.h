@@ -59,6 +59,7 @@ LevelPair BracketLevels(IndexRange sets, double pressure, PressureOf pressure_of
   if (sets.first >= sets.last) return {sets.first, sets.first};
   const double first = pressure_of(sets.first);
   const double last = pressure_of(sets.last);
+  // Levels whose ends lie at one pressure have no direction to search in; the first two serve, as for the flash.
   if (first == last) return {sets.first, sets.first + 1};
 
   const auto beyond = [rising = first < last](double a, double b) { return rising ? a > b : a < b; };
@@ -106,8 +107,12 @@ inline double LevelWeight(const PropertyPackageTables& tables, LevelPair pair, d
   return LevelWeight(pressure, tables.set(pair.lower).DataSetPressure, tables.set(pair.upper).DataSetPressure);
 }
 
-/// The value that lies the share `weight` of the way from `from` to `to`.
+/// The value that lies the share `weight` of the way from `from` to `to`, formed as from + weight (to - from).
 inline double Blend(double from, double to, double weight) { return from + weight * (to - from); }
+
+/// The same point formed as the weighted mean (1 - weight) from + weight to, which differs from `Blend` in the last
+/// digits. Each interpolation keeps the form in which it is defined, so that no result moves with the helper chosen.
+inline double WeightedMean(double from, double to, double weight) { return (1.0 - weight) * from + weight * to; }
 
 /// Upper point of the interval of a rising row that holds `value`; an end interval beyond `first` to `last`.
 template <typename AnyRow>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "component_fixture.h"
@@ -119,6 +120,74 @@ TEST_F(Components, EstimatesFollowTheLawsBehindTheTables) {
   EXPECT_NEAR(gas.viscosity, sutherland(301.7), 1e-15);
   EXPECT_NEAR(gas.enthalpy, 500.0 * 301.7 + 2.0 * Square(301.7), 1e-6);
   EXPECT_DOUBLE_EQ(gas.density, 58.123 * 1e5 / (8314.2 * 301.7));
+}
+
+TEST_F(Components, TablesOfTwoPointsAreReadWithTheirOwnInterpolationFormulas) {
+  ComponentSlot& slot = tables.component(1);
+  slot.ComponentConstants = {.critical_temperature = 425.1, .acentric_factor = 0.2, .vapour_pressure = {}};
+  slot.ComponentConstants.ComponentPhaseIndicator = PhaseState::kTwoPhase;
+  SaturationRows& saturation = slot.ComponentTableRecord.saturation;
+  IdealGasRows& gas = slot.ComponentTableRecord.ideal_gas;
+  slot.ComponentTableRecord.saturation_count = slot.ComponentTableRecord.ideal_gas_count = 2;
+  const double t1 = 300.3;
+  const double t2 = 340.7;
+  const double vapour[] = {412345.6, 437891.2};
+  const double latent[] = {351234.5, 330987.6};
+  for (const Int p : {1, 2}) {
+    saturation.temperature(p) = gas.temperature(p) = p == 1 ? t1 : t2;
+    saturation.density(p) = p == 1 ? 550.0 : 520.0;
+    saturation.specific_heat(p) = p == 1 ? 2345.6 : 2501.3;
+    saturation.viscosity(p) = p == 1 ? 2e-4 : 1e-4;
+    saturation.conductivity(p) = p == 1 ? 0.1 : 0.09;
+    saturation.vapour_enthalpy(p) = vapour[p - 1];
+    saturation.latent_heat(p) = latent[p - 1];
+    gas.enthalpy(p) = p == 1 ? 1234.5 : 78901.2;
+    gas.specific_heat(p) = p == 1 ? 1654.3 : 1789.1;
+    gas.viscosity(p) = p == 1 ? 7.1e-6 : 8.3e-6;
+    gas.conductivity(p) = p == 1 ? 0.018 : 0.021;
+  }
+  const auto integral = [&](double low, double high, double cp_low, double cp_high, double t) {
+    const double share = (t - t1) / (t2 - t1);
+    return low + (high - low) * share - (cp_high - cp_low) * 0.5 * (t2 - t) * (t - t1) / (t2 - t1);
+  };
+  // The same integral with its bulge grouped otherwise, which the temperatures below tell apart in the last digit.
+  const auto regrouped = [&](double low, double high, double cp_low, double cp_high, double t) {
+    const double share = (t - t1) / (t2 - t1);
+    return low + (high - low) * share - (cp_high - cp_low) * (0.5 * (t2 - t) * share);
+  };
+  ASSERT_NE(integral(vapour[0] - latent[0], vapour[1] - latent[1], 2345.6, 2501.3, 314.33),
+            regrouped(vapour[0] - latent[0], vapour[1] - latent[1], 2345.6, 2501.3, 314.33));
+  ASSERT_NE(integral(1234.5, 78901.2, 1654.3, 1789.1, 336.3), regrouped(1234.5, 78901.2, 1654.3, 1789.1, 336.3));
+
+  // The enthalpy of a specific heat that is linear in T, inside the liquid and the ideal-gas table.
+  const double liquid =
+      EstimateComponentPropertiesAtT(tables, 1, 314.33, 1e5, ComponentPhase::kSaturatedLiquid).enthalpy;
+  EXPECT_EQ(liquid, integral(vapour[0] - latent[0], vapour[1] - latent[1], 2345.6, 2501.3, 314.33));
+  const ComponentProperties ideal = EstimateComponentPropertiesAtT(tables, 1, 336.3, 1e5, ComponentPhase::kIdealGas);
+  EXPECT_EQ(ideal.enthalpy, integral(1234.5, 78901.2, 1654.3, 1789.1, 336.3));
+
+  // Sutherland's form: 1/mu is linear in 1/T between the points scaled by the root of T.
+  const double t = 309.8;
+  const double at_upper = 8.3e-6 * std::sqrt(t / t2);
+  const double at_lower = 7.1e-6 * std::sqrt(t / t1);
+  const double u = (1.0 / t - 1.0 / t2) / (1.0 / t1 - 1.0 / t2);
+  const double to_upper = (t - t1) / (t2 - t1) * t2 / t;
+  ASSERT_NE(1.0 / ((1.0 - u) / at_upper + u / at_lower),
+            1.0 / (1.0 / at_lower + to_upper * (1.0 / at_upper - 1.0 / at_lower)));
+  EXPECT_EQ(EstimateComponentPropertiesAtT(tables, 1, t, 1e5, ComponentPhase::kIdealGas).viscosity,
+            1.0 / ((1.0 - u) / at_upper + u / at_lower));
+
+  // Above the table the mean of the saturated enthalpies goes on along its own line, half a latent heat from each.
+  const double above = 349.8;
+  const double share = (above - t1) / (t2 - t1);
+  const double mean_low = vapour[0] - 0.5 * latent[0];
+  const double mean = mean_low + (vapour[1] - 0.5 * latent[1] - mean_low) * share;
+  const double exponent =
+      std::clamp(std::log(latent[1] / latent[0]) / std::log((425.1 - t2) / (425.1 - t1)), 0.237, 0.589);
+  const double watson = latent[1] * std::pow((425.1 - above) / (425.1 - t2), exponent);
+  ASSERT_NE(mean, vapour[0] + (vapour[1] - vapour[0]) * share - 0.5 * (latent[0] + (latent[1] - latent[0]) * share));
+  EXPECT_EQ(EstimateComponentPropertiesAtT(tables, 1, above, 1e5, ComponentPhase::kSaturatedLiquid).enthalpy,
+            mean - 0.5 * watson);
 }
 
 TEST_F(Components, AboveTheTableThePhasesStayOneLatentHeatApart) {

@@ -141,6 +141,39 @@ TEST_F(StoredTables, TheBubblePointKValueCountsBothLiquids) {
   EXPECT_NEAR(k(1), 1.0, 1e-12);
 }
 
+TEST_F(StoredTables, TheCombinedLiquidIsTheMolarMeanOfBothLiquids) {
+  StoredDataSet& level = AddLevel(1e5, 300.0);
+  level.SetPhaseMolarSplit.liquid(2) = 0.41;
+  level.SetPhaseMolarSplit.second_liquid(2) = 0.23;
+  level.SetPhaseCompositions.second_liquid(1, 2) = 0.83;
+  const double f = 0.23 / (0.41 + 0.23);
+  ASSERT_NE(0.7 / ((1.0 - f) * 0.5 + f * 0.83), 0.7 / (0.5 + f * (0.83 - 0.5)));
+  GetStoredTableKValues(tables, store, {.stream = 1, .given = StoredQuantity::kBubblePoint, .pressure = 1e5}, k);
+  EXPECT_EQ(k(1), 0.7 / ((1.0 - f) * 0.5 + f * 0.83));
+}
+
+TEST_F(StoredTables, OnOneLevelTheInnerPointsKeepTheirPlacesInTheShiftedRegion) {
+  StoredDataSet& level = AddLevel(1e5, 300.3);
+  level.LevelShapePointCount = 3;
+  level.LevelShapePoints(2) = {319.0, 7e5, 0.9};
+  level.LevelShapePoints(3) = {320.3, 8e5, 1.0};
+  level.LevelShapeSlopes(3).temperature = 21.7;
+  const StoredLookUp look_up = At(2e5, 310.9);
+  const LevelInterpolation at =
+      InterpolateBetweenPressureLevels(store, *FindStoreLevelBracket(tables, store, 1, 2e5), look_up);
+
+  const double shift = std::log(2e5 / 1e5);
+  const double bubble = 300.3 + shift * 15.0;
+  const double dew = 320.3 + shift * 21.7;
+  const double inner = bubble + (dew - bubble) * (319.0 - 300.3) / (320.3 - 300.3);
+  const auto offset = [&](double placed) {
+    const double t = (310.9 - bubble) / (placed - bubble);
+    return (1.0 - t) * (300.3 - bubble) + t * (319.0 - placed);
+  };
+  ASSERT_NE(offset(inner), offset(bubble + (319.0 - 300.3) / (320.3 - 300.3) * (dew - bubble)));
+  EXPECT_EQ(at.match(1).offset.temperature, offset(inner));
+}
+
 TEST_F(StoredTables, OutsideTheRegionTheOnePhaseIsTheFeed) {
   AddLevel(1e5, 300.0);
   const StoredPhases cold = *GetTablePhaseCompositions(tables, store, At(1e5, 295.0));

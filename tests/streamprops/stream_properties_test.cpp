@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "streamprops/phases/curve_point_properties.h"
 #include "streamprops/phases/liquid_mixing.h"
@@ -152,6 +154,42 @@ TEST_F(StreamPropertiesTest, EmulsionViscosityByModel) {
   EXPECT_NEAR(MixedViscosity(EmulsionModel::kDefault, 0.9, 1, 0.5), 64e-3, 1e-12);
 }
 
+TEST_F(StreamPropertiesTest, EmulsionViscosityBetweenItsTwoFormsIsTheirWeightedMean) {
+  // The two liquids of MixedViscosity by the mixing rules: B the thin first liquid, A the thick second one.
+  const double mu_b = 1e-3;
+  const double mu_a = 64e-3;
+  const auto volumes = [](double thick_volume) {
+    const double f_b = 1.0 - thick_volume;
+    const double f_a = thick_volume;
+    const double q_b = f_b / (f_b + f_a) / 1000.0;
+    const double q_a = f_a / (f_b + f_a) / 1000.0;
+    return std::pair{q_a / (q_b + q_a), q_b / (q_b + q_a)};
+  };
+  const double n_a = 2.5 * (mu_a + 0.4 * mu_b) / (mu_a + mu_b);
+  const double n_b = 2.5 * (mu_b + 0.4 * mu_a) / (mu_b + mu_a);
+
+  {
+    const auto [phi_a, phi_b] = volumes(0.61);
+    const double a_continuous = mu_a / std::pow(phi_a, n_b);
+    const double b_continuous = mu_b / std::pow(phi_b, n_a);
+    const double inversion = 1.0 / (1.0 + std::pow(mu_b / mu_a, 1.0 / 6.0) * std::pow(1.0, 5.0 / 6.0));
+    const double bottom = std::min(0.55, inversion - 0.1);
+    const double g = (phi_a - bottom) / (inversion - bottom);
+    const double expected = std::exp(g * std::log(a_continuous) + (1.0 - g) * std::log(b_continuous));
+    ASSERT_NE(expected, std::exp(std::log(b_continuous) + g * (std::log(a_continuous) - std::log(b_continuous))));
+    EXPECT_EQ(MixedViscosity(EmulsionModel::kDefault, 0.61), expected);
+  }
+  {
+    const auto [phi_a, phi_b] = volumes(0.42);
+    const double a_continuous = mu_a * std::exp(3.6 * (1.0 - phi_a));
+    const double b_continuous = mu_b * (1.0 + n_a * phi_a);
+    const double g = (phi_a - 0.33) / 0.17;
+    const double expected = g * a_continuous + (1.0 - g) * b_continuous;
+    ASSERT_NE(expected, b_continuous + g * (a_continuous - b_continuous));
+    EXPECT_EQ(MixedViscosity(EmulsionModel::kFixedInversion, 0.42), expected);
+  }
+}
+
 TEST_F(StreamPropertiesTest, DoubtfulEmulsionsAreNotedAndReported) {
   MixedViscosity(EmulsionModel::kFixedInversion, 0.55);
   const auto messages = std::make_unique<MessageTable>();
@@ -192,6 +230,19 @@ TEST_F(StreamPropertiesTest, PowerLawParametersHoldTheirEndsAndBlendInPressure) 
     EXPECT_EQ(GetPowerLawParameters(tables, newtonian, 1e5, 300.0).consistency, 0.01);
     EXPECT_EQ(GetPowerLawParameters(tables, newtonian, 1e5, 300.0).flow_index, 1.0);
   }
+}
+
+TEST_F(StreamPropertiesTest, PowerLawLevelsFormTheWeightedMeanOfTheirParameters) {
+  AddPowerLawLiquid(tables, 1, 1.3, 0.45, kPlainWater, 1e5);
+  AddPowerLawLiquid(tables, 1, 0.45, 0.85, kPlainWater, 3e5);
+  const double pressure = 1.7e5;
+  const double w = (pressure - 1e5) / (3e5 - 1e5);
+  const PowerLawParameters found = GetPowerLawParameters(tables, 1, pressure, 300.0);
+  // These levels tell (1 - w) K + w K' from K + w (K' - K) in the last digit.
+  ASSERT_NE((1.0 - w) * 1.3 + w * 0.45, 1.3 + w * (0.45 - 1.3));
+  ASSERT_NE((1.0 - w) * 0.45 + w * 0.85, 0.45 + w * (0.85 - 0.45));
+  EXPECT_EQ(found.consistency, (1.0 - w) * 1.3 + w * 0.45);
+  EXPECT_EQ(found.flow_index, (1.0 - w) * 0.45 + w * 0.85);
 }
 
 TEST(PowerLawReynoldsAndPrandtl, IsTheMetznerReedNumber) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
 #include "streamprops/record/phase_enthalpy_lookup.h"
+#include "streamprops/record/phase_makeup.h"
 #include "streamprops/record/stream_composition.h"
 #include "streamprops/record/two_phase_data.h"
 #include "support/stream_tables.h"
@@ -58,6 +60,44 @@ TEST_F(StreamStateRecordTest, TwoLevelsShiftTheBoilingPointAndBlendTheLatentHeat
   EXPECT_NEAR(record.two_phase.latent_heat, (kWaterAt1Bar.latent_heat() + kWaterAt10Bar.latent_heat()) / 2.0, 1e-6);
   EXPECT_NEAR((record.phases.liquid_enthalpy + record.phases.vapour_enthalpy) / 2.0, record.enthalpy, 1e-6);
   EXPECT_EQ(Evaluate(kBulk, FlashKind::kTemperature, 5.5e5, record.temperature - 0.02), FlashStatus::kNotTwoPhase);
+}
+
+TEST_F(StreamStateRecordTest, TheBoilingSlopeInsideTheRangeStartsFromItsSecantAndDeviation) {
+  DataSetTables& set = AddWaterAndSteam(tables, 1);
+  set.ThxTable.temperature(3) = 383.15;
+  set.ThxTable.temperature(4) = 463.15;
+  set.TwoPhaseSlopeRows.dT_dh(2) = 9.1e-6;
+  set.TwoPhaseSlopeRows.dT_dh(3) = 5e-6;
+  const double temperature = 375.2;
+  ASSERT_EQ(SelectComponentPhaseProperty(tables, 1, 101325.0, temperature, record), FlashStatus::kDone);
+
+  const double secant = (383.15 - 373.15) / (kWaterAt1Atm.vapour_enthalpy - kWaterAt1Atm.liquid_enthalpy);
+  const double on_curve = 373.15 + (temperature - 373.15) / (383.15 - 373.15) * (383.15 - 373.15);
+  const double w = (on_curve - 373.15) / (383.15 - 373.15);
+  const double at_start = std::min((9.1e-6 - secant) / 2.0, secant);
+  const double at_end = std::min((5e-6 - secant) / 2.0, secant);
+  // g + da + w (db - da), which these slopes tell from g + (da + w (db - da)).
+  ASSERT_NE(secant + at_start + w * (at_end - at_start), secant + (at_start + w * (at_end - at_start)));
+  EXPECT_EQ(record.dT_dh, secant + at_start + w * (at_end - at_start));
+}
+
+TEST_F(StreamStateRecordTest, ANarrowBoilingRangeWeighsTheMolecularWeightsOfItsEnds) {
+  DataSetTables& set = AddWaterAndSteam(tables, 1);
+  PhasePoints& points = set.PhasePointRows;
+  points.PointTemperature(3) = 373.2;
+  points.LiquidPhaseMolecularWeight(2) = 18.3;
+  points.LiquidPhaseMolecularWeight(3) = 17.1;
+  points.VapourPhaseMolecularWeight(2) = 16.9;
+  points.VapourPhaseMolecularWeight(3) = 18.7;
+  const double temperature = 373.162;
+  const PhaseMakeup makeup = InterpolateComponentPropertyTable(tables, 1, InterpolationMode::kCubic, temperature, 1e5);
+
+  const double y = (temperature - 373.15) / (373.2 - 373.15);
+  ASSERT_NE((1.0 - y) * 18.3 + y * 17.1, 18.3 + y * (17.1 - 18.3));
+  ASSERT_NE((1.0 - y) * 16.9 + y * 18.7, 16.9 + y * (18.7 - 16.9));
+  EXPECT_EQ(makeup.vapour_mole_fraction.value, y);
+  EXPECT_EQ(makeup.liquid_molecular_weight.value, (1.0 - y) * 18.3 + y * 17.1);
+  EXPECT_EQ(makeup.vapour_molecular_weight.value, (1.0 - y) * 16.9 + y * 18.7);
 }
 
 TEST_F(StreamStateRecordTest, AQualityThatHardlyFallsCountsAsRising) {

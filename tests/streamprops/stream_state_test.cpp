@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "streamprops/flash.h"
 #include "support/stream_tables.h"
 
 namespace plate {
@@ -52,6 +53,67 @@ TEST_F(StreamStateTest, ConstantLiquidFollowsItsSpecificHeatBeyondItsPoints) {
     }
   }
   EXPECT_NEAR(State(kEnthalpy, 1e5, 4200.0 * (-100.0 - kEnthalpyDatum)).temperature, 1.0 / 102.0, 1e-12);
+}
+
+TEST_F(StreamStateTest, ALinearSearchTakesEachStepAsItsKnownQuantityGivesIt) {
+  // Odd values, at which the ways of forming a step along a segment differ in the last digit.
+  DataSetTables& set = AddDataSet(tables, 1, 1e5, PhaseState::kTwoPhase);
+  AddCurvePoint(set, 301.7, 1234.7, 0.0);
+  AddCurvePoint(set, 352.9, 231987.3, 0.0);
+  AddCurvePoint(set, 361.3, 700321.9, 0.43);
+  AddCurvePoint(set, 377.7, 1102345.1, 1.0);
+  set.TwoPhaseRange = {2, 4, 4};
+  set.ThxExtrapolationSlopes = {2131.7, 1811.7};
+  const double dT_dh = (352.9 - 301.7) / (231987.3 - 1234.7);
+
+  // On the liquid side, from the temperature and from the enthalpy.
+  const double liquid_h = 1234.7 + (336.1 - 301.7) / dT_dh;
+  ASSERT_NE(liquid_h, 1234.7 + (336.1 - 301.7) / (352.9 - 301.7) * (231987.3 - 1234.7));
+  EXPECT_EQ(State(kTemperature, 1e5, 336.1, kLinear).enthalpy, liquid_h);
+  const double liquid_t = 301.7 + (184099.1 - 1234.7) * dT_dh;
+  ASSERT_NE(liquid_t, 301.7 + (184099.1 - 1234.7) / (231987.3 - 1234.7) * (352.9 - 301.7));
+  EXPECT_EQ(State(kEnthalpy, 1e5, 184099.1, kLinear).temperature, liquid_t);
+
+  // Beyond the dew point the curve goes on with the vapour's specific heat.
+  const double vapour_h = 1102345.1 + (422.5 - 377.7) * 1811.7;
+  ASSERT_NE(vapour_h, 1102345.1 + (422.5 - 377.7) / (1.0 / 1811.7));
+  EXPECT_EQ(State(kTemperature, 1e5, 422.5, kLinear).enthalpy, vapour_h);
+  const double vapour_t = 377.7 + (1158406.3 - 1102345.1) / 1811.7;
+  ASSERT_NE(vapour_t, 377.7 + (1158406.3 - 1102345.1) * (1.0 / 1811.7));
+  EXPECT_EQ(State(kEnthalpy, 1e5, 1158406.3, kLinear).temperature, vapour_t);
+
+  // From the quality, then placed in the two-phase range at the pressure, which here is the level's own.
+  const double step = (700321.9 - 231987.3) * (0.13 - 0.0) / (0.43 - 0.0);
+  const auto place = [](double value, double bubble, double dew) {
+    return bubble + (value - bubble) / (dew - bubble) * (dew - bubble);
+  };
+  const double wet_h = place(231987.3 + step, 231987.3, 1102345.1);
+  ASSERT_NE(wet_h, place(231987.3 + 0.13 / 0.43 * (700321.9 - 231987.3), 231987.3, 1102345.1));
+  const ThxState wet = State(kQuality, 1e5, 0.13, kLinear);
+  EXPECT_EQ(wet.enthalpy, wet_h);
+  EXPECT_EQ(wet.temperature, place(352.9 + step * ((361.3 - 352.9) / (700321.9 - 231987.3)), 352.9, 377.7));
+}
+
+TEST_F(StreamStateTest, TwoLiquidsShareOutTheLiquidLinearlyInTemperatureBeforeOneVanishes) {
+  DataSetTables& set = AddConstantLiquid(tables, 1);
+  set.SecondLiquidFlag = true;
+  set.EffectiveLiquidThx.FirstLiquidFraction(1) = 0.63;
+  set.EffectiveLiquidThx.SecondLiquidFraction(1) = 0.37;
+  set.EffectiveLiquidThx.FirstLiquidFraction(2) = 0.91;
+  set.EffectiveLiquidThx.SecondLiquidFraction(2) = 0.09;
+  set.SecondLiquidBoundary = {.BoundaryPointIndex = 2, .VanishingLiquid = 2};
+  const double temperature = 431.1;
+  const double from_start = temperature - kEnthalpyDatum;
+  const double width = (kEnthalpyDatum + 200.0) - kEnthalpyDatum;
+  const double first = 0.63 + (0.91 - 0.63) * from_start / width;
+  const double second = 0.37 + (0.09 - 0.37) * from_start / width;
+  ASSERT_NE(first, 0.63 + from_start / width * (0.91 - 0.63));
+  ASSERT_NE(second, 0.37 + from_start / width * (0.09 - 0.37));
+  const double fill = (1.0 - 0.0) / (first + second + 1e-10);
+
+  const LiquidSplit split = GetStreamStateUnrefined(tables, 1, kLinear, kTemperature, 1e5, temperature).liquid_split;
+  EXPECT_EQ(split.first, first * fill);
+  EXPECT_EQ(split.second, second * fill);
 }
 
 TEST_F(StreamStateTest, ASinglePhaseStreamHasNoTwoPhaseStatesAndAnEmptyOneNoneAtAll) {

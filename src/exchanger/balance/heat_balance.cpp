@@ -145,6 +145,7 @@ class HeatBalance {
     const auto against = [&](double limit) {
       return MessageParameters{.reals = {hot_load, Cold().heat_load, limit}, .quantities = {kLoad, kLoad, kLoad}};
     };
+    // Asked so that a duty that is not a number fails rather than passes.
     if (!(duty <= limits.counter_current)) {
       log_.Error(message::kDutyAboveCounterCurrentLimit, against(limits.counter_current));
     } else if (arrangement_ == FlowArrangement::kCoCurrent && duty > limits.co_current) {
@@ -202,6 +203,7 @@ class HeatBalance {
                                .reals = {stream.outlet.temperature, inlet_temperature},
                                .quantities = {Quantity::kTemperature, Quantity::kTemperature}};
     };
+    // Asked so that an outlet temperature that is not a number fails rather than passes.
     if (s == hot_) {
       if (!(stream.outlet.temperature >= lowest)) log_.Error(message::kHotOutletTooCold, against(lowest));
       if (stream.outlet.enthalpy > stream.inlet.enthalpy) log_.Error(message::kHotStreamGainsHeat, {.integers = {s}});

@@ -42,7 +42,8 @@ double NucleateCoefficient(const TwoPhaseFlow& flow, const TwoPhaseData& saturat
 double MixtureFactor(const TwoPhaseFlow& flow, const TwoPhaseData& saturation) {
   const double glide = saturation.dew_temperature - saturation.bubble_temperature;
   if (glide <= 0.1) return 1.0;
-  // Where the curve is flat, rounding can leave its slope just below zero.
+  // Where the curve is flat, rounding can leave its slope just below zero; it counts as 0, which keeps the factor
+  // continuous there (a negative share has no power).
   const double sensible_share = flow.vapour.specific_heat * std::max(flow.temperature_slope, 0.0);
   return 1.0 / (1.0 + 0.35 * std::pow(sensible_share, 0.16) * std::pow(glide, 0.21));
 }

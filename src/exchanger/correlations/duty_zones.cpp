@@ -89,6 +89,8 @@ Array<double, kDutyZones> FractionsWithPhaseChange(const StreamSpan& span, const
 
   const TwoPhaseHeat heat = IntegrateTwoPhaseRange(span, from, to);
   const double total = heat.liquid + heat.latent + heat.vapour;
+  // A two-phase range of no width takes up no heat to share out (0/0, not NaN): its zones get what the ends leave,
+  // a rounding residue that the smallest fractions then drop.
   if (total == 0.0) return {liquid, 0.0, two_phase, 0.0, vapour};
   return {liquid, two_phase * heat.liquid / total, two_phase * heat.latent / total, two_phase * heat.vapour / total,
           vapour};

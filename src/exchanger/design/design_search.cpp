@@ -28,8 +28,10 @@ constexpr Int kMaxElongations = 2;
 constexpr double kElongation = 1.3;
 constexpr double kLongestPack = 1.5;  // The channels of one stream, in plate lengths.
 constexpr double kSmallestUsefulCorrection = 0.5;
-constexpr double kAllowanceSpent = 0.98;   // The pressure-drop ratio from which no pass is added.
-constexpr double kNoAllowanceLeft = 1e10;  // The pressure-drop ratio when ports and nozzles take it all.
+constexpr double kAllowanceSpent = 0.98;  // The pressure-drop ratio from which no pass is added.
+// The pressure-drop ratio when ports and nozzles take the whole allowance; the plain quotient would turn negative
+// there and read as allowance to spare.
+constexpr double kNoAllowanceLeft = 1e10;
 
 // Either increase, m, leads to the next standard port; beyond the largest they differ in the exchangers that follow.
 constexpr double kPortIncreaseInSearch = 0.001;
@@ -235,6 +237,8 @@ class DesignSearch {
         return Outcome::kAborted;
       }
       Evaluate(candidate);
+      // Figures that mean nothing would steer the channel search as blindly as they would fill the table, so any
+      // such trial ends the search, not only one that is to be stored.
       if (!IsSound(candidate)) {
         log_.Error(message::kRatingNotConverged);
         return Outcome::kAborted;

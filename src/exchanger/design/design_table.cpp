@@ -117,7 +117,8 @@ void DesignTable::CopyPlateDimensions() const {
   }
 }
 
-/// The smaller of the two stays, unless only the larger would leave the table with a feasible design.
+/// The smaller of the two stays, unless only the larger would leave the table with a feasible design: a full table
+/// must neither lose its one feasible design to a smaller infeasible candidate nor refuse the only feasible one.
 bool DesignTable::MayReplace(Int slot, double area, bool feasible) const {
   const DesignResults& designs = design_.designs;
   const bool feasibility_decides =

@@ -66,8 +66,9 @@ class TableInterval {
 
   /// The enthalpy between its values at the two points, for a specific heat that is linear in T.
   double Enthalpy(double at_lower, double at_upper, const ComponentTableRow& specific_heat) const {
-    const double bulge = 0.5 * (At(upper_) - temperature_) * Weight();
-    return Blend(at_lower, at_upper, Weight()) - (specific_heat(upper_) - specific_heat(lower_)) * bulge;
+    return Blend(at_lower, at_upper, Weight()) - (specific_heat(upper_) - specific_heat(lower_)) * 0.5 *
+                                                     (At(upper_) - temperature_) * (temperature_ - At(lower_)) /
+                                                     (At(upper_) - At(lower_));
   }
 
   /// A property that vanishes at the critical point, its exponent fitted to the interval.
@@ -171,7 +172,10 @@ class SaturationLine {
     return at_.above() && !at_.single() && constants_.ComponentPhaseIndicator == PhaseState::kTwoPhase;
   }
 
-  double MeanEnthalpy() const { return at_.Linear(rows_.vapour_enthalpy) - 0.5 * at_.Linear(rows_.latent_heat); }
+  double MeanEnthalpy() const {
+    const auto mean = [this](Int point) { return rows_.vapour_enthalpy(point) - 0.5 * rows_.latent_heat(point); };
+    return Blend(mean(at_.lower()), mean(at_.upper()), at_.Weight());
+  }
 
   const PureComponentConstants& constants_;
   const PureComponentTables& tables_;
@@ -183,7 +187,10 @@ class SaturationLine {
 double DiluteGasViscosity(const TableInterval& at, const ComponentTableRow& viscosity) {
   const auto scaled = [&](Int point) { return viscosity(point) * std::sqrt(at.temperature() / at.At(point)); };
   if (!at.inside()) return scaled(at.nearest());
-  return 1.0 / Blend(1.0 / scaled(at.lower()), 1.0 / scaled(at.upper()), at.ReciprocalWeight());
+  // The share of the lower point, in 1/T.
+  const double lower_share =
+      (1.0 / at.temperature() - 1.0 / at.At(at.upper())) / (1.0 / at.At(at.lower()) - 1.0 / at.At(at.upper()));
+  return 1.0 / ((1.0 - lower_share) / scaled(at.upper()) + lower_share / scaled(at.lower()));
 }
 
 void FillIdealGas(const ComponentSlot& component, double temperature, ComponentProperties& gas) {

@@ -346,11 +346,14 @@ double InterpolateMissingPoint(const HostPropertySet& set, Int point, HostColumn
   const double near_value = set.Column(column)(nearest);
   const double far_value = set.Column(column)(second);
   const double span = abscissa(second) - abscissa(nearest);
+  // A neighbour without a value would be read as a number; the other point's value stands then, as it does for two
+  // points at one temperature, which give no slope.
   if (!IsValueGiven(far_value) || span == 0.0) return near_value;
   if (!IsValueGiven(near_value)) return far_value;
 
   const double weight = (set.Column(Column::kTemperature)(point) - abscissa(nearest)) / span;
-  // It is the specific volume of a gas that is linear in the temperature.
+  // It is the specific volume of a gas that is linear in the temperature; a density of 0 has none, and is taken
+  // linearly.
   const bool reciprocal = column == Column::kVapourDensity && near_value != 0.0 && far_value != 0.0;
   const double value = reciprocal ? 1.0 / (1.0 / near_value + weight * (1.0 / far_value - 1.0 / near_value))
                                   : near_value + weight * (far_value - near_value);

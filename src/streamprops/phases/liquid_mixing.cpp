@@ -44,7 +44,7 @@ Emulsion WithInversionBand(const Liquid& thick, const Liquid& thin) {
   if (fraction > inversion) return {thick_continuous, near_inversion};
   if (fraction < band_bottom) return {thin_continuous, near_inversion};
   const double w = (fraction - band_bottom) / (inversion - band_bottom);
-  return {std::exp(Blend(std::log(thin_continuous), std::log(thick_continuous), w)), near_inversion};
+  return {std::exp(WeightedMean(std::log(thin_continuous), std::log(thick_continuous), w)), near_inversion};
 }
 
 Emulsion LeastViscous(const Liquid& thick, const Liquid& thin) {
@@ -70,7 +70,7 @@ Emulsion WithFixedInversion(const Liquid& thick, const Liquid& thin) {
 
   if (fraction > 0.5) return {thick_continuous, near_inversion};
   if (fraction < 0.33) return {thin_continuous, near_inversion};
-  return {Blend(thin_continuous, thick_continuous, (fraction - 0.33) / 0.17), near_inversion};
+  return {WeightedMean(thin_continuous, thick_continuous, (fraction - 0.33) / 0.17), near_inversion};
 }
 
 /// Empty for an unknown model.

@@ -26,7 +26,8 @@ BubbleAndDew MapOntoLevel(const PhasePoints& points, const BubbleAndDew& own, co
       points.ExtraBubbleRow == ExtraRow::kExtrapolated || points.ExtraDewRow == ExtraRow::kExtrapolated;
   const bool stretched = query.shifted && Span(at) > kNarrowRange && Span(own) > kNarrowRange && !extrapolated_end &&
                          t >= at.bubble && t <= at.dew;
-  const double scale = stretched ? Span(own) / Span(at) : 1.0;
+  if (!stretched) return {t - (at.bubble - own.bubble), t - (at.dew - own.dew)};
+  const double scale = Span(own) / Span(at);
   return {own.bubble + scale * (t - at.bubble), own.dew + scale * (t - at.dew)};
 }
 
@@ -77,7 +78,7 @@ PhaseMakeup InNarrowRange(const DataSetTables& set, const BubbleAndDew& own, dou
   const double y = Span(own) > 0.0001 ? std::clamp((temperature - own.bubble) / Span(own), 0.0, 1.0) : 0.0;
   const auto along = [&](const CurveRow& row) {
     const BubbleAndDew ends = AtBubbleAndDew(row, points.range());
-    return ValueAndSlope{Blend(ends.bubble, ends.dew, y), 0.0};
+    return ValueAndSlope{WeightedMean(ends.bubble, ends.dew, y), 0.0};
   };
   return {.liquid_molecular_weight = along(points.LiquidPhaseMolecularWeight),
           .vapour_molecular_weight = along(points.VapourPhaseMolecularWeight),

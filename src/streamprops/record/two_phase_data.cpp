@@ -31,7 +31,7 @@ double SlopeInside(double secant, double at_start, double at_end, double w) {
     start = std::min(start, secant);
     end = std::min(end, secant);
   }
-  return secant + Blend(start, end, w);
+  return secant + start + w * (end - start);
 }
 
 /// The phase change at a position, 0 to 1, of a level's own range of temperatures.

@@ -21,7 +21,8 @@ double KValueAtPoint(const StoredDataSet& set, Int component, Int point) {
   if (const double second = fractions.second_liquid(component, point); second > kTraceInSecondLiquid) {
     const double second_moles = set.SetPhaseMolarSplit.second_liquid(point);
     const double all_moles = set.SetPhaseMolarSplit.liquid(point) + second_moles;
-    if (all_moles > 0.0) liquid = Blend(liquid, second, second_moles / all_moles);
+    // Liquids without a molar amount have no split to weigh by (0/0); the first liquid's fraction stands then.
+    if (all_moles > 0.0) liquid = WeightedMean(liquid, second, second_moles / all_moles);
   }
   return Ratio(fractions.vapour(component, point), liquid);
 }

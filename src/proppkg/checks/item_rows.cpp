@@ -211,7 +211,9 @@ Int FillMissingItemValues(Row<const bool> takes_part, Row<const double> temperat
   Int count = 0;
   for (Int point = 1; point <= values.size(); ++point) {
     if (!takes_part(point) || !IsValueGiven(values(point))) continue;
-    if (count > 0 && IsSameTemperature(temperature(point), room(count).temperature)) continue;
+    // The first node is compared with a temperature of 0, so a point within 0.001 of zero gives no node.
+    const double previous = count > 0 ? room(count).temperature : 0.0;
+    if (IsSameTemperature(temperature(point), previous)) continue;
     room(++count) = {point, temperature(point), values(point)};
   }
   if (count == 0) return 0;

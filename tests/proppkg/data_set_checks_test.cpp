@@ -114,6 +114,20 @@ TEST_F(DataSetChecks, APowerLawLiquidWithoutAViscosityAtTheFirstPointTakesTheApp
   EXPECT_THAT(Head(Stored().SetLiquidRows.viscosity, 3), AllNear({kNotGiven, apparent, apparent}));
 }
 
+TEST_F(DataSetChecks, ALiquidThatIsSecondLiquidThroughoutIsRefused) {
+  const auto all = [](double value) { return std::vector<double>(3, value); };
+  EXPECT_FALSE(RunOn({{321, {300, 320, 340}},
+                      {322, {0, 80e3, 160e3}},
+                      {323, all(0)},
+                      {330, all(1)},
+                      {342, all(1000)},
+                      {343, all(4000)},
+                      {344, all(1e-3)},
+                      {345, all(0.6)}}));
+  EXPECT_THAT(Codes(), ElementsAre(message::kNoPropertyData, message::kPackageEndedWithErrors));
+  EXPECT_EQ(Stored().SetPointCount, 0);
+}
+
 TEST_F(DataSetChecks, SendsEachReportWhereItsDigitOfTheOutputCodeSays) {
   const struct {
     double code;

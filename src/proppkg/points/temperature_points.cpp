@@ -347,6 +347,8 @@ void MergeDataSetTemperaturePoints(const PackageContext& package, const StreamLe
   if (two_phase && !SpansPhaseChange(groups, order.kept())) {
     return package.log.Error(message::kTooFewTwoPhasePoints, level);
   }
+  // A liquid that is second liquid throughout has no point of the first liquid, whose table would then hold nothing:
+  // every look-up of the stream's liquid would come back without values. Such a set is not stored.
   if (survey.phase == PhaseState::kLiquid && groups.last.liquid == 0) return;
   StorePoints(survey, order, groups, set);
 

@@ -117,6 +117,7 @@ class PackageRun {
     for (Int stream = 1; stream <= stream_count_; ++stream) {
       CallerStream& taken = streams_(stream);
       if (stream <= callers) taken = request_.streams(control_.reverse_streams ? callers + 1 - stream : stream);
+      // A pressure that is not a number fails this test as well, and is replaced like one that is too low.
       if (taken.pressure >= kLowestPressure) continue;
       taken.pressure = kSubstitutePressure;
       ReportPropertyMessage(printer_, PropertyError::kZeroSystemPressure,
@@ -143,7 +144,8 @@ class PackageRun {
       FlashComponentStreamLevels(package_, print_, stream);
       const DataSetRanges sets = tables_.stream(stream).StreamDataSetRange;
       for (Int set = std::max<Int>(sets.first, 1); set <= sets.last; ++set) {
-        // Nothing fills a component set that is beyond the reach of the NEL40 package.
+        // Nothing fills a component set that is beyond the reach of the NEL40 package. Rather than let the case run
+        // on empty tables, the stream is reported as having no property data.
         if (tables_.set(set).TwoPhaseRange.count < 1) {
           ReportNoPropertyData(package_, stream);
           continue;

@@ -129,8 +129,10 @@ class PackageRun {
     CheckStreamDataSets(package_, print_, request_.streams);
     CheckComponentDataLines(package_, print_, request_.temperatures);
     if (failed()) return;
-    for (Int stream = 1; stream <= stream_count_; ++stream)
+    for (Int stream = 1; stream <= stream_count_; ++stream) {
+      tables_.stream(stream).SurfaceTensionFlag = true;
       LoadStreamDataSets(package_, print_, stream, streams_(stream));
+    }
   }
 
   /// The old path loads the tables directly, so the store must not be left holding an earlier case.

@@ -21,7 +21,7 @@ Int StepsPerInterval(Int points, Refinement refinement) {
 
 Int RefineAndIntegrateCurve(Row<const double> temperature, Row<const double> specific_heat, double quality,
                             Refinement refinement, ThxRows& curve) {
-  if (temperature.empty()) return 0;
+  if (temperature.empty()) return 0;  // No caller passes a curve without points; it has no first point to start at.
   const Int steps = StepsPerInterval(temperature.size(), refinement);
 
   ThxRows result = curve;

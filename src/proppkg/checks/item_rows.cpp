@@ -61,6 +61,7 @@ TableRow Gather(const StreamDataSetInput& input, const StoredDataSet& set, Int l
   return values;
 }
 
+/// A group that is absent gives no points; its first point of 0 is not one.
 IndexRange CheckedPoints(const StoredDataSet& set, Int line) {
   const std::optional<PhaseGroup> group = GroupOfLine(line);
   if (!group) return {1, set.SetPointCount};
@@ -184,6 +185,8 @@ RangeCheck ItemRowCheck(Int line) {
 
 void CheckPropertyItemValues(const PackageContext& package, PackagePrintControl& control, const StreamLevel& place,
                              Int line, const RangeCheck& check, Row<double> destination) {
+  // The set checked is the one whose points were ordered, not the one found by counting levels from the stream's
+  // first set: after an empty slot among a stream's sets the two differ, and the later sets would go unchecked.
   StreamDataSetInput& input = package.input.stream_sets(place.set);
   const StoredDataSet& set = package.store.set(place.set);
   const bool point_line = line >= kHeatLoad && line < kComponentConstants;

@@ -51,8 +51,9 @@ void LoadPhasePoint(const StoredDataSet& stored, PhaseGroup group, Int point, Ph
   if (IsValueGiven(weight)) points.PhaseMolecularWeightFlag = PhaseDataOrigin::kInput;
 }
 
-/// A liquid's table counts from point 1. Points before its group take the properties of the group's first point, which
-/// is returned as their source.
+/// A liquid's table counts from point 1, and is read from there. Points before its group, where the other liquid or the
+/// vapour alone was given, would hold no values; they take the properties of the group's first point, which is returned
+/// as their source, at their own curve temperature.
 Int LoadLiquidPoint(const StoredDataSet& stored, PhaseGroup group, Int point, LiquidRows& table) {
   const LiquidRows& rows = group == PhaseGroup::kLiquid ? stored.SetLiquidRows : stored.SetSecondLiquidRows;
   const Int source = std::max(point, stored.PhaseGroupFirst(group));
@@ -61,6 +62,8 @@ Int LoadLiquidPoint(const StoredDataSet& stored, PhaseGroup group, Int point, Li
   return source;
 }
 
+/// The table ends with the liquid group, also in a liquid set: where the second liquid alone fills its last points,
+/// counting them would put points without values at the end of the table.
 void LoadLiquid(const StoredDataSet& stored, DataSetTables& set) {
   set.LiquidPointCount = stored.PhaseGroupLast.liquid;
   for (Int point = 1; point <= set.LiquidPointCount; ++point) {
@@ -110,7 +113,9 @@ void LimitToBoilingPoint(const PackagePrinter& printer, const StoredStream& stre
                         {.ref = set.DataSetStream, .value = boiling_point});
 }
 
-/// True when the stream has two-phase sets and each of them gives a surface tension.
+/// True when the stream has two-phase sets and each of them gives a surface tension. Were the last set alone to
+/// decide, an earlier level without one would keep the marker, by which the boiling correlations divide, or a given
+/// one would be replaced by the default.
 bool GivesSurfaceTension(const DataSetStore& store, const StoredStream& stream) {
   bool any_two_phase = false;
   for (const StoredDataSet& set : Row(store.set).Slice(stream.StreamFirstSet, stream.StreamLastSet)) {
@@ -146,7 +151,7 @@ double EstimateMolecularWeight(const DataSetTables& set) {
   }
   if (points.VapourPhaseMolecularWeight(1) > 1.0) return points.VapourPhaseMolecularWeight(1);
   const VapourRows& vapour = set.VapourPropertyTable;
-  const Int last = std::max<Int>(set.VapourPointCount, 1);
+  const Int last = std::max<Int>(set.VapourPointCount, 1);  // A vapour set has a vapour point; point 0 is never read.
   return kMolarGasConstant * vapour.density(last) * vapour.temperature(last) / set.DataSetPressure;
 }
 

@@ -117,6 +117,7 @@ class PackageRun {
     for (Int stream = 1; stream <= stream_count_; ++stream) {
       CallerStream& taken = streams_(stream);
       if (stream <= callers) taken = request_.streams(control_.reverse_streams ? callers + 1 - stream : stream);
+      // A pressure that is not a number fails this test as well, and is replaced like one that is too low.
       if (taken.pressure >= kLowestPressure) continue;
       taken.pressure = kSubstitutePressure;
       ReportPropertyMessage(printer_, PropertyError::kZeroSystemPressure,
@@ -128,8 +129,10 @@ class PackageRun {
     CheckStreamDataSets(package_, print_, request_.streams);
     CheckComponentDataLines(package_, print_, request_.temperatures);
     if (failed()) return;
-    for (Int stream = 1; stream <= stream_count_; ++stream)
+    for (Int stream = 1; stream <= stream_count_; ++stream) {
+      tables_.stream(stream).SurfaceTensionFlag = true;
       LoadStreamDataSets(package_, print_, stream, streams_(stream));
+    }
   }
 
   /// The old path loads the tables directly, so the store must not be left holding an earlier case.
@@ -143,7 +146,8 @@ class PackageRun {
       FlashComponentStreamLevels(package_, print_, stream);
       const DataSetRanges sets = tables_.stream(stream).StreamDataSetRange;
       for (Int set = std::max<Int>(sets.first, 1); set <= sets.last; ++set) {
-        // Nothing fills a component set that is beyond the reach of the NEL40 package.
+        // Nothing fills a component set that is beyond the reach of the NEL40 package. Rather than let the case run
+        // on empty tables, the stream is reported as having no property data.
         if (tables_.set(set).TwoPhaseRange.count < 1) {
           ReportNoPropertyData(package_, stream);
           continue;

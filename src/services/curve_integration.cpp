@@ -21,7 +21,7 @@ Int StepsPerInterval(Int points, Refinement refinement) {
 
 Int RefineAndIntegrateCurve(Row<const double> temperature, Row<const double> specific_heat, double quality,
                             Refinement refinement, ThxRows& curve) {
-  if (temperature.empty()) return 0;
+  if (temperature.empty()) return 0;  // No caller passes a curve without points; it has no first point to start at.
   const Int steps = StepsPerInterval(temperature.size(), refinement);
 
   ThxRows result = curve;
@@ -36,11 +36,13 @@ Int RefineAndIntegrateCurve(Row<const double> temperature, Row<const double> spe
   append(temperature(1), 0.0);
   double previous = specific_heat(1);
   for (Int i = 2; i <= temperature.size(); ++i) {
-    const double width = (temperature(i) - temperature(i - 1)) / Real(steps);
+    const double interval = temperature(i) - temperature(i - 1);
+    const double width = interval / Real(steps);
     for (Int step = 1; step <= steps; ++step) {
-      const double current =
-          specific_heat(i - 1) + (specific_heat(i) - specific_heat(i - 1)) * Real(step) / Real(steps);
-      append(temperature(i - 1) + Real(step) * width, result.enthalpy(count) + 0.5 * (current + previous) * width);
+      const double step_temperature = temperature(i - 1) + Real(step) * width;
+      const double current = specific_heat(i - 1) + (specific_heat(i) - specific_heat(i - 1)) *
+                                                        (step_temperature - temperature(i - 1)) / interval;
+      append(step_temperature, result.enthalpy(count) + 0.5 * (current + previous) * width);
       previous = current;
     }
   }

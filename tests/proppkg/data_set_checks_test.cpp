@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "proppkg/checks/range_messages.h"
 #include "streamprops/stream_state.h"
 #include "support/package_case.h"
 
@@ -49,11 +50,32 @@ TEST_F(DataSetChecks, ConvertsEachSetFromItsOwnUnits) {
   EXPECT_NEAR(Loaded().LiquidPropertyTable.density(2), 1000.0, 0.01);
 }
 
-TEST_F(DataSetChecks, APointAtZeroDegreesHelpsToFillGaps) {
-  AddSet(1, 1.0, {{311, {0, 25, 50}}, {312, {1000, kGap, 980}}, {313, {4.2}}, {314, {1}}, {315, {0.6}}})
+// The gaps are filled in the set's own units, where a point at 0 deg C gives no value to interpolate from.
+TEST_F(DataSetChecks, APointAtZeroDegreesGivesNoValueToFillGaps) {
+  const auto all = [](double value) { return std::vector<double>(3, value); };
+  AddSet(1, 1.0, {{311, {0, 25, 50}}, {312, {1000, kGap, 980}}, {313, all(4.2)}, {314, all(1)}, {315, all(0.6)}})
       .DataSetUnitSystem = UnitSystemCode::kSi;
   ASSERT_TRUE(Run());
-  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.density, 3), AllNear({1000, 990, 980}));
+  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.density, 3), AllNear({1000, 980, 980}));
+
+  // A value given at 0 deg C alone fills nothing, and the other points lack it.
+  ClearInput();
+  AddSet(1, 1.0, {{311, {0, 25, 50}}, {312, all(1000)}, {313, {4.2}}, {314, all(1)}, {315, all(0.6)}})
+      .DataSetUnitSystem = UnitSystemCode::kSi;
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(std::ranges::count(Codes(), Code(RangeCheckCode::kMissing)), 2);
+}
+
+// Each temperature is compared with the column before it as given, and an empty column reads as 0: in a set given
+// in deg C the point at 0 after an empty column counts as repeated.
+TEST_F(DataSetChecks, APointAtZeroDegreesAfterAnEmptyColumnIsDropped) {
+  const auto all = [](double value) { return std::vector<double>(4, value); };
+  AddSet(1, 1.0, {{311, {kGap, 0, 10, 20}}, {312, all(1000)}, {313, all(4.2)}, {314, all(1)}, {315, all(0.6)}})
+      .DataSetUnitSystem = UnitSystemCode::kSi;
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(Codes(), ElementsAre(message::kPointsDropped));
+  EXPECT_EQ(Loaded().LiquidPointCount, 2);
+  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.temperature, 2), AllNear({283.15, 293.15}));
 }
 
 TEST_F(DataSetChecks, ATableWithoutTemperaturesIsReportedOnce) {
@@ -66,6 +88,9 @@ TEST_F(DataSetChecks, HeatRemovedBecomesRisingEnthalpies) {
   ASSERT_TRUE(RunOn(With(Liquid(), {{303, {kGap, 2.0}}, {321, {350, 300}}, {311, {350, 300}}, {322, {0, 400e3}}})));
   EXPECT_THAT(Codes(), ElementsAre(message::kHeatLoadConverted));
   EXPECT_THAT(Head(Loaded().ThxTable.enthalpy, 2), AllNear({-200e3, 0}));
+  // Every entry of the row is divided by the flow, also those beyond the points, which stay not given.
+  EXPECT_EQ(Stored().SetThxRows.enthalpy(3), kNotGiven / 2.0);
+  EXPECT_EQ(Stored().SetThxRows.enthalpy(kMaxTablePoints), kNotGiven / 2.0);
 }
 
 TEST_F(DataSetChecks, APowerLawLiquidGetsAViscosity) {
@@ -76,6 +101,43 @@ TEST_F(DataSetChecks, APowerLawLiquidGetsAViscosity) {
   const double apparent = 0.2 * std::pow((3 * 0.5 + 1) / (4 * 0.5), 0.5) * std::pow(800.0, -0.5);
   EXPECT_THAT(Head(Loaded().LiquidPropertyTable.viscosity, 2), AllNear({apparent, 0.3}));
   EXPECT_FALSE(engine_->properties.stream(1).NewtonianStreamFlag);
+}
+
+// The liquid group starts at point 2, behind a point of second liquid alone, and the first point gives no viscosity:
+// every liquid point takes the apparent viscosity, its given one too. Metzner and Reed at 8 u / D = 800 1/s with
+// K = 2 Pa s^n and n = 0.5: 2 (2.5 / 2)^0.5 / 800^0.5 = 0.0791 Pa s.
+TEST_F(DataSetChecks, APowerLawLiquidWithoutAViscosityAtTheFirstPointTakesTheApparentOne) {
+  const auto all = [](double value) { return std::vector<double>(3, value); };
+  ASSERT_TRUE(RunOn({{311, {300, 320, 340}},
+                     {312, all(1000)},
+                     {313, all(4000)},
+                     {314, all(1e-3)},
+                     {315, all(0.6)},
+                     {318, all(2.0)},
+                     {319, all(0.5)},
+                     {330, {1.0, 0.5, 0.5}},
+                     {342, all(1000)},
+                     {343, all(4000)},
+                     {344, all(1e-3)},
+                     {345, all(0.6)}}));
+  ASSERT_EQ(Stored().PhaseGroupFirst.liquid, 2);
+  const double apparent = 2.0 * std::sqrt(2.5 / 2.0) / std::sqrt(800.0);
+  EXPECT_NEAR(apparent, 0.0791, 5e-5);
+  EXPECT_THAT(Head(Stored().SetLiquidRows.viscosity, 3), AllNear({kNotGiven, apparent, apparent}));
+}
+
+TEST_F(DataSetChecks, ALiquidThatIsSecondLiquidThroughoutIsRefused) {
+  const auto all = [](double value) { return std::vector<double>(3, value); };
+  EXPECT_FALSE(RunOn({{321, {300, 320, 340}},
+                      {322, {0, 80e3, 160e3}},
+                      {323, all(0)},
+                      {330, all(1)},
+                      {342, all(1000)},
+                      {343, all(4000)},
+                      {344, all(1e-3)},
+                      {345, all(0.6)}}));
+  EXPECT_THAT(Codes(), ElementsAre(message::kNoPropertyData, message::kPackageEndedWithErrors));
+  EXPECT_EQ(Stored().SetPointCount, 0);
 }
 
 TEST_F(DataSetChecks, SendsEachReportWhereItsDigitOfTheOutputCodeSays) {
@@ -263,6 +325,20 @@ TEST_F(DataSetChecks, NormalisesACompositionAndFindsItsNonCondensable) {
   EXPECT_NEAR(Stored().SetPhaseMolarSplit.vapour(3), (1 / 50.0) / (1 / 50.0 + 1 / 71.956), 1e-9);
   EXPECT_EQ(stream.ComponentCondensableFlag(1), Condensability::kStaysVapour);
   EXPECT_EQ(stream.ComponentCondensableFlag(2), Condensability::kCondenses);
+}
+
+// A negative share is within the tolerance of the composition's band; the mole shares 0.5 and -0.5 then cancel.
+TEST_F(DataSetChecks, NormalisesTheMassFractionsOfACompositionWhoseMolesCancel) {
+  StreamDataSetInput& set = AddSet(1, 1e5, With(Mixture(), {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  set.ComponentLines(1, 2) = 28.0;
+  set.ComponentLines(1, 7) = 0.5;
+  set.ComponentLines(2, 2) = 72.0;
+  set.ComponentLines(2, 7) = -0.5;
+  Run();
+  const StoredStream& stream = engine_->data_sets.stream(1);
+  EXPECT_THAT(Head(stream.StreamMoleFractions, 2), AllNear({0.5, -0.5}));
+  // Masses 14 and -36 kg sum to -22 kg.
+  EXPECT_THAT(Head(stream.StreamMassFractions, 2), AllNear({14.0 / -22.0, -36.0 / -22.0}));
 }
 
 }  // namespace

@@ -57,5 +57,21 @@ TEST(ConvertMoleMassFractions, LeavesAbsentAndMissingFractionsWithoutAShare) {
   EXPECT_THAT(single_mole, ElementsAre(1.0));
 }
 
+// Shares of opposite sign can cancel in one kind and not in the other; the kind that does not cancel is normalised.
+TEST(ConvertMoleMassFractions, NormalisesTheKindWhoseSharesDoNotCancel) {
+  std::vector<double> mass(2), mole(2);
+  // Moles 0.5 and -0.5 cancel; masses 5 and -10 sum to -5.
+  ConvertMoleMassFractions(CompositionBasis::kMole, std::vector<double>{0.5, -0.5}, std::vector<double>{10.0, 20.0},
+                           mass, mole);
+  EXPECT_THAT(mole, ElementsAre(0.5, -0.5));
+  EXPECT_THAT(mass, ElementsAre(DoubleNear(-1.0, 1e-15), DoubleNear(2.0, 1e-15)));
+
+  // Masses 0.5 and -0.5 cancel; moles 0.05 and -0.025 sum to 0.025.
+  ConvertMoleMassFractions(CompositionBasis::kMass, std::vector<double>{0.5, -0.5}, std::vector<double>{10.0, 20.0},
+                           mass, mole);
+  EXPECT_THAT(mass, ElementsAre(0.5, -0.5));
+  EXPECT_THAT(mole, ElementsAre(DoubleNear(2.0, 1e-15), DoubleNear(-1.0, 1e-15)));
+}
+
 }  // namespace
 }  // namespace plate

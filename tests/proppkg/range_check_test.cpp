@@ -148,5 +148,26 @@ TEST(FillMissingItemValues, FollowsTheLawWithinItsLimits) {
   }
 }
 
+// The temperatures of a row are those of its input, so 0 is the freezing point of a set given in deg C.
+TEST(FillMissingItemValues, TakesNoNodeWithinAThousandthOfZero) {
+  const Array<bool, 4> all = Filled(true);
+  const struct {
+    std::vector<double> temperature, values, expected;
+  } cases[] = {
+      // The value at 0 is no node: the one at 20 alone fills the gaps.
+      {{0.0, 10.0, 20.0, 30.0}, {1, kGap, 3, kGap}, {1, 3, 3, 3}},
+      {{0.0009, 10.0, 20.0, 30.0}, {1, kGap, 3, kGap}, {1, 3, 3, 3}},
+      // Neither is a second point near 0 once the first was refused.
+      {{-0.0005, 0.0005, 20.0, 30.0}, {1, 2, 3, kGap}, {1, 2, 3, 3}},
+      // Just outside the thousandth the point is a node: 1 at 0.001, 3 at 20.001.
+      {{0.001, 10.001, 20.001, 30.001}, {1, kGap, 3, kGap}, {1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> values = c.values;
+    EXPECT_EQ(FillMissingItemValues(all, c.temperature, {}, values), std::ranges::count(c.values, kGap));
+    EXPECT_THAT(values, AllNear(c.expected));
+  }
+}
+
 }  // namespace
 }  // namespace plate::testing_support

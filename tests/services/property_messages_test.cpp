@@ -118,5 +118,18 @@ TEST(RefineAndIntegrateCurve, SubdividesTheCurvesOwnTemperatures) {
   }
 }
 
+// The specific heat of each step is interpolated at the step's temperature. By hand: 0.5 (2076.3 + 1299.5) 0.16 =
+// 270.064 and 0.5 (1299.5 + 4322.7) 88.02 = 247433.022, so 247703.086 J/kg at the last point.
+TEST(RefineAndIntegrateCurve, InterpolatesTheSpecificHeatAtEachStepsTemperature) {
+  ThxRows curve;
+  const Array<double, 3> temperature = {297.0, 297.16, 385.18};
+  const Array<double, 3> specific_heat = {2076.3, 1299.5, 4322.7};
+  ASSERT_EQ(RefineAndIntegrateCurve(temperature, specific_heat, 0.0, Refinement::kKeepPoints, curve), 3);
+  EXPECT_EQ(curve.enthalpy(1), 0.0);
+  EXPECT_NEAR(curve.enthalpy(2), 270.064, 1e-9);
+  EXPECT_EQ(curve.enthalpy(3), 247703.086);
+  EXPECT_EQ(curve.temperature(3), 385.18);
+}
+
 }  // namespace
 }  // namespace plate

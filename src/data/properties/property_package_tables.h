@@ -83,10 +83,15 @@ struct PropertyPackageTables {
   EquilibriumGrid grid;
   OutsideSourceTable outside_sources;
   EmulsionModel TwoLiquidViscosityMethod = EmulsionModel::kDefault;
-  Array<GridLevelState, kMaxDataSets> PressureLevelStateSave;  ///< By data set.
+  /// The grid of each pressure level, by data set: with one slot for each of three levels, a stream's fourth level
+  /// would overwrite its third before the third is completed.
+  Array<GridLevelState, kMaxDataSets> PressureLevelStateSave;
 };
 
-/// Resets the tables for a new case. The saved levels are left, since each is written before it is read.
+/// Resets the tables for a new case. Everything of a set goes back to its reset value, the extrapolation slopes,
+/// the interpolation errors and the pseudo-critical temperatures included, and so does the whole grid with its bubble
+/// slope, so that nothing of one case reaches the next. The saved levels are left, since each is written before it is
+/// read.
 void ClearPropertyTables(PropertyPackageTables& tables);
 
 }  // namespace plate

@@ -61,6 +61,7 @@ TableRow Gather(const StreamDataSetInput& input, const StoredDataSet& set, Int l
   return values;
 }
 
+/// A group that is absent gives no points; its first point of 0 is not one.
 IndexRange CheckedPoints(const StoredDataSet& set, Int line) {
   const std::optional<PhaseGroup> group = GroupOfLine(line);
   if (!group) return {1, set.SetPointCount};
@@ -184,6 +185,8 @@ RangeCheck ItemRowCheck(Int line) {
 
 void CheckPropertyItemValues(const PackageContext& package, PackagePrintControl& control, const StreamLevel& place,
                              Int line, const RangeCheck& check, Row<double> destination) {
+  // The set checked is the one whose points were ordered, not the one found by counting levels from the stream's
+  // first set: after an empty slot among a stream's sets the two differ, and the later sets would go unchecked.
   StreamDataSetInput& input = package.input.stream_sets(place.set);
   const StoredDataSet& set = package.store.set(place.set);
   const bool point_line = line >= kHeatLoad && line < kComponentConstants;
@@ -211,7 +214,9 @@ Int FillMissingItemValues(Row<const bool> takes_part, Row<const double> temperat
   Int count = 0;
   for (Int point = 1; point <= values.size(); ++point) {
     if (!takes_part(point) || !IsValueGiven(values(point))) continue;
-    if (count > 0 && IsSameTemperature(temperature(point), room(count).temperature)) continue;
+    // The first node is compared with a temperature of 0, so a point within 0.001 of zero gives no node.
+    const double previous = count > 0 ? room(count).temperature : 0.0;
+    if (IsSameTemperature(temperature(point), previous)) continue;
     room(++count) = {point, temperature(point), values(point)};
   }
   if (count == 0) return 0;

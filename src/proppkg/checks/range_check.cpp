@@ -40,6 +40,7 @@ RangeFinding Classify(double value, const Bands& limits) {
   if (value > limits.error_high + tolerance) return NotPermitted(limits, true);
   if (value > limits.warn_high + tolerance) return Unexpected(limits, true);
   if (value >= limits.warn_low - low_tolerance) return {};
+  // Tested from below as well, so that a value that is not a number passes no band and is refused, not stored.
   if (value >= limits.error_low - low_tolerance) return Unexpected(limits, false);
   return NotPermitted(limits, false);
 }
@@ -68,7 +69,9 @@ CheckResult ResultOf(RangeCheckCode code) {
   }
 }
 
-/// Counts a finding and, while messages are recorded and the table has room, enters it there.
+/// Counts a finding and, while messages are recorded and the table has room, enters it there. The entry goes through
+/// the table's manager, and only while it holds fewer than its capacity: filling the last place directly would leave
+/// the manager unable to count a later error, and a failed case would end as a success.
 CheckResult CountFinding(const PackageContext& package, const PropertyItem& item, Quantity quantity, double value,
                          const RangeFinding& finding) {
   const CheckResult result = ResultOf(finding.code);

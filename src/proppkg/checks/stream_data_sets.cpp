@@ -76,12 +76,15 @@ class DataSetCheck {
     CheckRow(stream_.StreamHeatLoadMode == HeatLoadMode::kHeatLoadsOnLine310 ? kHeatLoad : kEnthalpy,
              set_.SetHeatLoadRow,
              {RangeCheckKind::kRequired, Quantity::kHeatLoad, {-1e9 * flow, -1e7 * flow, 1e7 * flow, 1e9 * flow}});
-    const Int last = set_.SetPointCount;
     const TableRow& load = set_.SetHeatLoadRow;
-    const bool heat_removed = (load(last) - load(1)) * (curve_.temperature(last) - curve_.temperature(1)) < 0.0;
-    for (Int point = 1; point <= last; ++point)
-      curve_.enthalpy(point) = (heat_removed ? -load(point) : load(point)) / flow;
+    for (Int entry = 1; entry <= load.size(); ++entry) curve_.enthalpy(entry) = load(entry) / flow;
+    const Int last = set_.SetPointCount;
     set_.SetEnthalpyPointCount = last;
+    const double rise = curve_.enthalpy(last) - curve_.enthalpy(1);
+    const double warming = curve_.temperature(last) - curve_.temperature(1);
+    if ((rise > 0.0 && warming < 0.0) || (rise < 0.0 && warming > 0.0)) {
+      for (Int point = 1; point <= last; ++point) curve_.enthalpy(point) = -curve_.enthalpy(point);
+    }
     package_.log.Note(message::kHeatLoadConverted, {{place_.set, place_.stream}});
   }
 
@@ -119,7 +122,7 @@ class DataSetCheck {
     if (!stream_.StreamPowerLaw) return;
     CheckRow(kConsistency, set_.SetPowerLawRows.consistency);
     CheckRow(kFlowIndex, set_.SetPowerLawRows.flow_index);
-    if (!IsValueGiven(set_.SetLiquidRows.viscosity(set_.PhaseGroupFirst.liquid))) FillApparentViscosity();
+    if (!IsValueGiven(set_.SetLiquidRows.viscosity(1))) FillApparentViscosity();
   }
 
   void FillApparentViscosity() {

@@ -31,6 +31,7 @@ bool MoveOntoPhaseBoundary(const CurveOfLevel& level, Int point, PhaseBoundaryPo
   const auto slope = [&](const CurveRow& row, Int other) { return (row(other) - row(point)) / step(other); };
   if (!(std::abs(step(inner)) > kLeastStep && std::abs(step(outer)) > kLeastStep)) return false;
   const double quality_slope = slope(curve.quality, inner);
+  // A quality that does not change towards the inside gives no boundary to move onto; the move would divide by 0.
   if (!(slope(curve.quality, outer) < kFlatSlopeRatio * quality_slope) || quality_slope == 0.0) return false;
 
   const double old_temperature = curve.temperature(point);
@@ -55,6 +56,7 @@ void CheckThxSlopeNearDewPoint(StoredDataSet& set, Int stream, const MessageLog&
     ++set.PhaseGroupFirst.vapour;
   }
   const Int before_dew = set.SetDewPoint - 1;
+  // A dew point at the first point has no point before it, whose quality is then not read.
   if (before_dew > 0 && quality(before_dew) > 1.0 - kBarelyInside &&
       MoveOntoPhaseBoundary(level, before_dew, PhaseBoundaryPoint::kDew, log)) {
     --set.SetDewPoint;

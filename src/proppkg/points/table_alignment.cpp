@@ -23,7 +23,9 @@ constexpr TableLines kLiquidLines = {kLiquidTemperature, kLiquidDensity, kLiquid
 constexpr TableLines kVapourLines = {kVapourTemperature, kVapourDensity, kVapourSpecificHeat, kCompressibility};
 
 /// The first of the ascending curve columns from `start` on that has the temperature, or 0. Of the two ends of an
-/// isothermal phase change, each phase takes its own.
+/// isothermal phase change, each phase takes its own. Once points have been dropped, the curve's points no longer stand
+/// in its first columns, so only the columns still in use are searched: a table point could otherwise land in the
+/// column of a dropped point, or miss its own beyond the point count.
 Int FindCurveColumn(const StreamDataSetInput& input, PhaseGroup group, Row<const Int> columns, Int start,
                     double temperature) {
   const auto matches = [&](Int i) { return IsSameTemperature(input.PointRow(kTemperature)(columns(i)), temperature); };

@@ -203,8 +203,10 @@ ColumnOrder OrderByEnthalpy(const StreamDataSetInput& input, const TableRow& ent
   const TableRow& temperature = input.PointRow(kTemperature);
   const Int columns = survey.temperatures;
   // A heat load may count the heat removed, and then falls as the temperature rises.
+  const double warming = temperature(columns) - temperature(1);
+  const double rise = enthalpy(columns) - enthalpy(1);
   const bool reversed = mode != HeatLoadMode::kEnthalpies && survey.enthalpies > 0 &&
-                        (temperature(columns) - temperature(1)) * (enthalpy(columns) - enthalpy(1)) < 0.0;
+                        ((warming > 0.0 && rise < 0.0) || (warming < 0.0 && rise > 0.0));
   ColumnOrder order(columns, [&](Int column) -> std::optional<double> {
     if (!IsValueGiven(temperature(column)) || !IsValueGiven(enthalpy(column))) return std::nullopt;
     return reversed ? -enthalpy(column) : enthalpy(column);
@@ -215,8 +217,7 @@ ColumnOrder OrderByEnthalpy(const StreamDataSetInput& input, const TableRow& ent
 
 ColumnOrder OrderByTemperature(const TableRow& temperature, Int columns) {
   ColumnOrder order(columns, [&](Int column) -> std::optional<double> {
-    const bool repeated = column > 1 && IsValueGiven(temperature(column - 1)) &&
-                          IsSameTemperature(temperature(column), temperature(column - 1));
+    const bool repeated = column > 1 && IsSameTemperature(temperature(column), temperature(column - 1));
     if (!IsValueGiven(temperature(column)) || repeated) return std::nullopt;
     return temperature(column);
   });
@@ -273,11 +274,13 @@ void FindPhaseBoundaries(StreamDataSetInput& input, const ColumnOrder& order, Po
   if (first_mixed > 1) {
     groups.bubble = first_mixed - 1;
     default_quality(groups.bubble, 0.0);
+    // A vapour group that is absent, or that starts at the first point already, has no point before it to take.
     if (StepsFromPrevious(temperature, first_mixed) && groups.first.vapour > 1) --groups.first.vapour;
   }
 
   Int last_wet = std::max(groups.last.liquid, groups.last.second_liquid);
   if (groups.last.vapour != 0) last_wet = std::min(last_wet, groups.last.vapour);
+  // Without a liquid point there is no last one to compare the dew point with, and none is set.
   if (last_wet > 0 && last_wet < order.kept()) {
     groups.dew = last_wet + 1;
     default_quality(groups.dew, 1.0);
@@ -347,6 +350,8 @@ void MergeDataSetTemperaturePoints(const PackageContext& package, const StreamLe
   if (two_phase && !SpansPhaseChange(groups, order.kept())) {
     return package.log.Error(message::kTooFewTwoPhasePoints, level);
   }
+  // A liquid that is second liquid throughout has no point of the first liquid, whose table would then hold nothing:
+  // every look-up of the stream's liquid would come back without values. Such a set is not stored.
   if (survey.phase == PhaseState::kLiquid && groups.last.liquid == 0) return;
   StorePoints(survey, order, groups, set);
 

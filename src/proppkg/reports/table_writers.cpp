@@ -73,7 +73,8 @@ PhaseProperties EffectiveLiquid(const PropertyPackageTables& tables, const DataS
 void WriteSecondLiquid(const ReportPass& pass, const DataSetTables& set) {
   constexpr Int kLiquidLineWidth = 72;
   const LiquidRows& rows = set.SecondLiquidPropertyTable;
-  // Exported as lines 310, these rows would be read back as further points of the first liquid.
+  // Exported as lines 310, these rows would be read back as further points of the first liquid; with a blank
+  // prefix the deck reader passes over them, as it does over their heading lines.
   const FixedText<7> prefix = pass.exporting() ? FixedText<7>() : pass.Prefix(310);
   pass.Write("'  **2nd Liquid Phase',54X,'Mass Fract.'");
   for (Int point = 1; point <= set.SecondLiquidPointCount; ++point) {

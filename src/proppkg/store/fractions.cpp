@@ -25,10 +25,10 @@ bool ConvertMoleMassFractions(CompositionBasis basis, Row<const double> fraction
     total_mass += mass_fractions(i);
     total_moles += mole_fractions(i);
   }
-  if (total_mass == 0.0 || total_moles == 0.0) return weights_valid;
+  // Fractions of either sign may cancel; a kind whose sum is 0 cannot be normalised and keeps its shares unscaled.
   for (Int i = 1; i <= count; ++i) {
-    mass_fractions(i) /= total_mass;
-    mole_fractions(i) /= total_moles;
+    if (total_mass != 0.0) mass_fractions(i) /= total_mass;
+    if (total_moles != 0.0) mole_fractions(i) /= total_moles;
   }
   return weights_valid;
 }

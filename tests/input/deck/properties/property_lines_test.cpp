@@ -56,6 +56,31 @@ TEST_F(PropertyLinesTest, PlacesTheLinesOfAStreamSet) {
   EXPECT_DOUBLE_EQ(set.PhaseCompositions(7, 5, 2), 0.25);
 }
 
+// An exported set lists its second liquid and the two liquids together below the first liquid's lines 310. Those
+// rows go out with a blank prefix, which a reader passes over; numbered 310 they would become first-liquid points.
+TEST_F(PropertyLinesTest, TheSecondLiquidRowsOfAnExportAreNoLiquidPoints) {
+  const std::string liquid =
+      " 310      20.00      998.2      4.182     1.5000     0.5980\n"
+      " 310     100.00      958.4      4.216     0.0003     0.6790      58.900\n"
+      "  **2nd Liquid Phase" +
+      std::string(54, ' ') + "Mass Fract.\n";
+  const std::string second = "      20.00      998.2      4.182     1.5000     0.5980            0.3000\n";
+  const std::string effective = "      20.00      998.2      4.182     1.5000     0.5980\n";
+  const struct {
+    std::string prefix;
+    double third_row_temperature;
+  } cases[] = {{"       ", kNotGiven}, {" 310   ", 20.0}};
+  for (const auto& c : cases) {
+    ReadRun("301 S    S WATER\n 303      1.013\n" + liquid + c.prefix + second + "  **Effective Liquid Phase\n" +
+            c.prefix + effective);
+    EXPECT_EQ(counts.warnings, 0);
+    EXPECT_EQ(Set(1).DataSetLayout, TableLayout::kTabular);
+    EXPECT_EQ(Set(1).DataSetRows(4, 1), 20.0);
+    EXPECT_EQ(Set(1).DataSetRows(5, 1), 100.0);
+    EXPECT_EQ(Set(1).DataSetRows(6, 1), c.third_row_temperature) << c.prefix;
+  }
+}
+
 TEST_F(PropertyLinesTest, ScalesOnlyGivenValues) {
   ReadRun("301 S\n312*1000 0.998,,0.997\n313/4 10\n314/0 1\n315*,1");
   EXPECT_DOUBLE_EQ(Set(1).DataSetRows(8, 1), 998.0);

@@ -66,16 +66,15 @@ TEST_F(DataSetChecks, APointAtZeroDegreesGivesNoValueToFillGaps) {
   EXPECT_EQ(std::ranges::count(Codes(), Code(RangeCheckCode::kMissing)), 2);
 }
 
-// Each temperature is compared with the column before it as given, and an empty column reads as 0: in a set given
-// in deg C the point at 0 after an empty column counts as repeated.
-TEST_F(DataSetChecks, APointAtZeroDegreesAfterAnEmptyColumnIsDropped) {
+// Only a temperature that was given can be repeated: in a set given in deg C the point at 0 after an empty column is a
+// point of its own.
+TEST_F(DataSetChecks, APointAtZeroDegreesAfterAnEmptyColumnIsKept) {
   const auto all = [](double value) { return std::vector<double>(4, value); };
   AddSet(1, 1.0, {{311, {kGap, 0, 10, 20}}, {312, all(1000)}, {313, all(4.2)}, {314, all(1)}, {315, all(0.6)}})
       .DataSetUnitSystem = UnitSystemCode::kSi;
   ASSERT_TRUE(Run());
-  EXPECT_THAT(Codes(), ElementsAre(message::kPointsDropped));
-  EXPECT_EQ(Loaded().LiquidPointCount, 2);
-  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.temperature, 2), AllNear({283.15, 293.15}));
+  EXPECT_EQ(Loaded().LiquidPointCount, 3);
+  EXPECT_THAT(Head(Loaded().LiquidPropertyTable.temperature, 3), AllNear({273.15, 283.15, 293.15}));
 }
 
 TEST_F(DataSetChecks, ATableWithoutTemperaturesIsReportedOnce) {

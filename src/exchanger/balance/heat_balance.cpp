@@ -141,7 +141,9 @@ class HeatBalance {
 
   void CheckDutyWithinReach(const DutyLimits& limits) const {
     const double hot_load = std::abs(Hot().heat_load);
-    const double duty = std::max(hot_load, Cold().heat_load);
+    const double cold_load = Cold().heat_load;
+    // The larger of the two loads, keeping a cold load that is not a number, which std::max would drop.
+    const double duty = std::isnan(cold_load) ? cold_load : std::max(hot_load, cold_load);
     const auto against = [&](double limit) {
       return MessageParameters{.reals = {hot_load, Cold().heat_load, limit}, .quantities = {kLoad, kLoad, kLoad}};
     };

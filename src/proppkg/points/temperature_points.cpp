@@ -217,7 +217,10 @@ ColumnOrder OrderByEnthalpy(const StreamDataSetInput& input, const TableRow& ent
 
 ColumnOrder OrderByTemperature(const TableRow& temperature, Int columns) {
   ColumnOrder order(columns, [&](Int column) -> std::optional<double> {
-    const bool repeated = column > 1 && IsSameTemperature(temperature(column), temperature(column - 1));
+    // Only a temperature that was given can be repeated: an empty column read as 0 would drop a point at 0 deg C
+    // that follows it, and with it a valid measurement.
+    const bool repeated = column > 1 && IsValueGiven(temperature(column - 1)) &&
+                          IsSameTemperature(temperature(column), temperature(column - 1));
     if (!IsValueGiven(temperature(column)) || repeated) return std::nullopt;
     return temperature(column);
   });

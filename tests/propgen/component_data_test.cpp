@@ -66,6 +66,48 @@ TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoin
   }
 }
 
+// Outside the equation's range ln P = a - b/T through its ends; between table points ln P is linear in 1/T. Both are
+// taken digit for digit as the lines are written, so that a result does not move with the way a line is formed.
+TEST(ComponentSaturation, TheStraightLinesAreFormedAsWritten) {
+  ComponentSlot water;
+  water.ComponentConstants = {.critical_temperature = 647.3,
+                              .critical_pressure = 221.2e5,
+                              .lower_limit_temperature = 275.0,
+                              .lower_limit_ln_pressure = std::log(698.0),
+                              .vapour_pressure = {-7.76451, 1.45838, -2.77580, -1.23303},
+                              .ComponentPhaseIndicator = PhaseState::kTwoPhase};
+  const double ln_pc = std::log(221.2e5);
+  const double b = 275.0 * 647.3 * (ln_pc - std::log(698.0)) / (647.3 - 275.0);
+  const double a = ln_pc + b / 647.3;
+  for (const double t : {251.3, 262.7, 270.1, 650.9, 733.3}) EXPECT_EQ(PressureAt(water, t), std::exp(a - b / t)) << t;
+  for (const double p : {123.4, 345.6, 567.8, 2.5e7, 3.1e7}) EXPECT_EQ(TemperatureAt(water, p), b / (a - std::log(p)));
+
+  water.ComponentConstants.vapour_pressure = {};
+  SaturationRows& rows = water.ComponentTableRecord.saturation;
+  const double tt[] = {0.0, 323.15, 373.15, 423.15};
+  const double pt[] = {0.0, 12352.0, 101325.0, 476160.0};
+  for (Int j = 1; j <= 3; ++j) {
+    rows.temperature(j) = tt[j];
+    rows.vapour_pressure(j) = pt[j];
+  }
+  water.ComponentTableRecord.saturation_count = 3;
+  // j is the first point at or above the value; the other end is point j - 1, point 2 for j = 1, or the critical point.
+  const auto expected_pressure = [&](double t, double to, double ln_po, Int j) {
+    return std::exp(ln_po + (std::log(pt[j]) - ln_po) * tt[j] * (to - t) / (t * (to - tt[j])));
+  };
+  const auto expected_temperature = [&](double p, double to, double ln_po, Int j) {
+    return to / ((to - tt[j]) * (std::log(p) - ln_po) / (tt[j] * (std::log(pt[j]) - ln_po)) + 1.0);
+  };
+  EXPECT_EQ(PressureAt(water, 301.7), expected_pressure(301.7, tt[2], std::log(pt[2]), 1));
+  EXPECT_EQ(PressureAt(water, 351.3), expected_pressure(351.3, tt[1], std::log(pt[1]), 2));
+  EXPECT_EQ(PressureAt(water, 401.9), expected_pressure(401.9, tt[2], std::log(pt[2]), 3));
+  EXPECT_EQ(PressureAt(water, 517.1), expected_pressure(517.1, 647.3, ln_pc, 3));
+  EXPECT_EQ(TemperatureAt(water, 5432.1), expected_temperature(5432.1, tt[2], std::log(pt[2]), 1));
+  EXPECT_EQ(TemperatureAt(water, 54321.0), expected_temperature(54321.0, tt[1], std::log(pt[1]), 2));
+  EXPECT_EQ(TemperatureAt(water, 234567.0), expected_temperature(234567.0, tt[2], std::log(pt[2]), 3));
+  EXPECT_EQ(TemperatureAt(water, 3.3e6), expected_temperature(3.3e6, 647.3, ln_pc, 3));
+}
+
 using Components = ComponentFixture;
 
 TEST_F(Components, TheTableExtendsToTheCriticalPointAndBelowItsFirstPoint) {

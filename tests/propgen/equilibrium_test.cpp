@@ -296,6 +296,27 @@ TEST_F(OutsideSources, Nel40GivesRaoultsLawAndNothingCondensesAboveItsCriticalPr
   EXPECT_EQ(k(2), 1e10);
 }
 
+// K is the vapour pressure on the Clausius-Clapeyron line through (Ts, P) with slope S = dTs/d ln P, over P.
+TEST_F(OutsideSources, Nel40SaturationGivesTheVapourPressureOnItsClapeyronLine) {
+  const double ts = 350.0;
+  const double ts_lower = 350.0 - 20.0 * 0.01005033585350145;  // S = 20 K
+  engine->nel40 = [&](const Nel40Request& request) {
+    Nel40Answer answer;
+    answer.constants.critical_pressure = 4e6;
+    answer.saturation_temperature = request.pressure == 1e5 ? ts : ts_lower;
+    return answer;
+  };
+  const double slope = (ts - ts_lower) / 0.01005033585350145;
+  for (const double t : {350.0, 360.0, 331.7}) {
+    ASSERT_EQ(Evaluate({-3}, {.non_condensable = true}, t, 1e5), 0);
+    const double c = -slope / (ts * ts);
+    EXPECT_EQ(k(1), std::exp(std::log(1e5) + (1.0 / t - 1.0 / ts) / c) / 1e5) << t;
+  }
+  EXPECT_NEAR(std::log(k(1)), (350.0 * 350.0 / 20.0) * (1.0 / 350.0 - 1.0 / 331.7), 1e-9);
+  ASSERT_EQ(Evaluate({-3}, {.non_condensable = true}, 360.0, 1e5), 0);
+  EXPECT_NEAR(k(1), 1.626, 0.001);
+}
+
 TEST_F(OutsideSources, AnotherStreamGivesItsSaturationLine) {
   AddWaterAndSteam(tables, 2, kWaterAt1Atm);
   EXPECT_EQ(Evaluate({2}, {.non_condensable = true}, 378.15, 101325.0), 0);

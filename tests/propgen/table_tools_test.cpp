@@ -56,6 +56,14 @@ TEST(MonotoneSlopes, ReportUnusableAbscissae) {
   EXPECT_THAT(slopes, ElementsAre(2, 2, 0));
 }
 
+// A sweep settles when no slope moves by more than the tolerance; a slope that is not a number does not move by more.
+TEST(MonotoneSlopes, ASlopeThatIsNotANumberDoesNotKeepTheSweepsGoing) {
+  Values slopes(4);
+  EXPECT_EQ(
+      ComputeMonotoneSlopes({1, 4}, Values{1, 2, 3, 4}, Values{0, std::nan(""), 2, 3}, SlopeOption::kFreeEnds, slopes),
+      SlopeStatus::kFormed);
+}
+
 TEST(Resampling, StepsEvenlyAlongALineAndCloserWhereACurveBends) {
   Values x_out(5);
   Values y_out(5);

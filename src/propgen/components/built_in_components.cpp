@@ -132,6 +132,8 @@ Int CodeOfName(std::string_view name) {
   return CodeOfKey({key.data(), key.size()});
 }
 
+// The table is keyed by 100 x the lower code + the higher; the bank-code check keeps codes of data source 3 within 1 to
+// 40, where matching both codes is matching that key.
 const InteractionPair* FindInteractionPair(const ComponentSlot& one, const ComponentSlot& other) {
   if (one.DataSourceCode != DataSource::kComponents || other.DataSourceCode != DataSource::kComponents) return nullptr;
   const Int lower = std::min(one.ComponentBankCode, other.ComponentBankCode);

@@ -83,7 +83,7 @@ class SplineSlopes {
       const double old_slope = slopes_(i);
       Set(i, (3.0 * (Secant(i) * left + Secant(i - 1) * right) - slopes_(i + 1) * left - left_slope * right) /
                  (2.0 * (left + right)));
-      if (!(std::abs(slopes_(i) - old_slope) <= tolerance)) settled = false;
+      if (std::abs(slopes_(i) - old_slope) > tolerance) settled = false;
       left_slope = old_slope;
     }
     SetEndSlopes();
@@ -127,6 +127,7 @@ void PlacePoints(const SmoothCurve& curve, Row<const double> widths, Row<double>
   const Int count = x.size();
   double total = 0.0;
   for (const double width : widths) total += width;
+  // Steps of no width, along a curve whose ends coincide, stay where they are rather than become 0/0.
   const double scale = total == 0.0 ? 0.0 : (x(count) - x(1)) / total;
   const InterpolationMode mode = curve.has_slopes() ? InterpolationMode::kGivenSlopes : InterpolationMode::kCubic;
   for (Int j = 2; j <= count; ++j) {
@@ -144,6 +145,7 @@ void PlacePoints(const SmoothCurve& curve, Row<const double> widths, Row<double>
 SlopeStatus ComputeMonotoneSlopes(IndexRange points, Row<const double> x, Row<const double> y, SlopeOption option,
                                   Row<double> slopes) {
   const Int count = points.last - points.first + 1;
+  // An empty table comes as points 1 to 0; clearing its end slopes first would write before its first point.
   if (count < 1) return SlopeStatus::kNoPoints;
   const bool free_ends = option == SlopeOption::kFreeEnds || option == SlopeOption::kFreeEndsLimited;
   if (free_ends) slopes(points.first) = slopes(points.last) = 0.0;
@@ -160,6 +162,7 @@ SlopeStatus ComputeMonotoneSlopes(IndexRange points, Row<const double> x, Row<co
 Resampling ResampleCurveEqualSteps(IndexRange points, Row<const double> x, Row<const double> y, double tolerance,
                                    Row<double> x_out, Row<double> y_out) {
   const Int count = x_out.size();
+  // Without two points to place, or a curve to place them on, there is no step to divide.
   if (count < 2 || points.last < points.first) return {.status = ResampleStatus::kNotConverged};
   const SmoothCurve curve(points, x, y);
   x_out(1) = x(points.first);
@@ -176,6 +179,7 @@ Resampling ResampleCurveEqualSteps(IndexRange points, Row<const double> x, Row<c
     PlacePoints(curve, widths, x_out, y_out, deviations);
     largest = *std::max_element(deviations.begin(), deviations.end());
     const double smallest = *std::min_element(deviations.begin(), deviations.end());
+    // Chords that lie on the curve are done whatever the tolerance: the next widths would be 0/0.
     if (largest < tolerance || smallest > kEvenDeviationRatio * largest || largest == 0.0) {
       return {largest, curve.has_slopes() ? ResampleStatus::kDone : ResampleStatus::kEstimatedSlopes};
     }

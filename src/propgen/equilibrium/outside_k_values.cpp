@@ -23,11 +23,13 @@ SourceSaturation SaturationOfStream(const PropertyPackageTables& tables, Int str
   return {record.two_phase.dew_temperature, record.two_phase.dew_slope, Code(status)};
 }
 
-/// Along the Clausius-Clapeyron line through the saturation state; a fluid above its critical pressure stays vapour.
-double KValueFrom(const SourceSaturation& saturation, double temperature) {
+/// The vapour pressure along the Clausius-Clapeyron line through the saturation state, over the pressure; a fluid
+/// above its critical pressure stays vapour.
+double KValueFrom(const SourceSaturation& saturation, double temperature, double pressure) {
   if (saturation.slope == 0.0) return kNonCondensableSourceK;
-  return std::exp((1.0 / saturation.temperature - 1.0 / temperature) * Square(saturation.temperature) /
-                  saturation.slope);
+  const double c = -saturation.slope / Square(saturation.temperature);
+  const double ln_vapour_pressure = std::log(pressure) + (1.0 / temperature - 1.0 / saturation.temperature) / c;
+  return std::exp(ln_vapour_pressure) / pressure;
 }
 
 }  // namespace
@@ -56,8 +58,12 @@ Int GetExternalKValues(const PropertyPackageTables& tables, const Nel40Package& 
   const OutsideSourceTable& table = tables.outside_sources;
   if (!table.source.HasIndex(table.current_row)) return vle_status::kNoKValues;
 
+  // The first failure is the one returned: a later source that answers must not turn it into success.
   Int status = vle_status::kFound;
-  SourceSaturation saturation;  // A component without a source shares that of the one before.
+  // A component without a source shares the saturation state of the one before in this row. The first has none: a
+  // state kept from an earlier call could be another component's or another case's, so it gets no K-value and a
+  // failure, as does a source that gives no slope.
+  SourceSaturation saturation;
   for (Int slot = 1; slot <= 2; ++slot) {
     const OutsideSource& source = table.source(table.current_row, slot);
     k_values(slot) = kNonCondensableSourceK;
@@ -66,7 +72,7 @@ Int GetExternalKValues(const PropertyPackageTables& tables, const Nel40Package& 
     if (source.selector < 0) saturation = GetNel40KValues(nel40, source.selector, temperature, pressure);
     if (status <= 0) status = saturation.status;
     if (IsValueGiven(saturation.slope)) {
-      k_values(slot) = KValueFrom(saturation, temperature);
+      k_values(slot) = KValueFrom(saturation, temperature, pressure);
     } else if (status <= 0) {
       status = vle_status::kNoKValues;
     }

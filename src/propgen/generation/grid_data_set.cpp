@@ -65,6 +65,8 @@ class DataSetFiller {
     const bool has_liquid = set_.PhaseIndicator != PhaseState::kVapour && point <= set_.LiquidPointCount;
     const bool has_vapour = set_.PhaseIndicator != PhaseState::kLiquid && vapour_point > 0;
     const GeneratedPhase liquid = has_liquid ? TabulateLiquid(point) : GeneratedPhase{};
+    // A point below the vapour table gets no vapour values, its molecular weight included: the last one asked for
+    // would come from an earlier data set, even an earlier case, and make this set's table depend on what ran before.
     const GeneratedPhase vapour = has_vapour ? TabulateVapour(point, vapour_point) : GeneratedPhase{};
     const double quality = has_vapour ? Quality(grid_.GridVapourFraction(point), liquid, vapour) : 0.0;
 

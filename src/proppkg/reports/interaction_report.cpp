@@ -49,6 +49,8 @@ void WriteInputLines(const ReportPass& pass, Int component) {
 
 }  // namespace
 
+// Written to the unit of the component report's own pass. Choosing both units here as well, inside a report that goes
+// to both, would put the table on the second unit ahead of that unit's report and on each unit twice.
 void PrintInteractionData(const ReportPass& pass, Int component, Int last_slot) {
   if (pass.results()) {
     WriteParameters(pass, component, last_slot);

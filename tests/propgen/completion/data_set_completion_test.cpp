@@ -207,6 +207,24 @@ TEST_F(DataSetCompletionTest, PhaseEnthalpiesAndWeightsCloseTheirBalancesOnACroo
   EXPECT_EQ(phases.VapourMoleFraction(5), 0.99999);
 }
 
+// The loader takes a quality from 1 - 1e-6 on as the dew point; the phases must still add up to the stream.
+TEST_F(DataSetCompletionTest, PhaseEnthalpiesCloseTheirBalanceWithADewPointJustShortOfAllVapour) {
+  DataSetTables& set = LoadMixture({0.0, 0.2, 0.5, 0.8, 1.0 - 5e-7});
+  set.ThxTable.enthalpy(2) += 30e3;
+  set.ThxTable.enthalpy(3) += 60e3;
+  set.ThxTable.enthalpy(4) += 20e3;
+  set.VapourPropertyTable.specific_heat.fill(1500.0);
+  PreparePhaseEnthalpies(tables, 1);
+  const PhasePoints& phases = set.PhasePointRows;
+  for (Int i = 2; i <= 4; ++i) {
+    const double x = set.ThxTable.quality(i);
+    const double h = set.ThxTable.enthalpy(i);
+    EXPECT_NEAR((1.0 - x) * phases.LiquidPhaseEnthalpy(i) + x * phases.VapourPhaseEnthalpy(i), h, 1e-9 * h) << i;
+  }
+  EXPECT_EQ(phases.LiquidPhaseEnthalpy(1), set.ThxTable.enthalpy(1));
+  EXPECT_NEAR(phases.VapourPhaseEnthalpy(5), set.ThxTable.enthalpy(5), 1e-9 * set.ThxTable.enthalpy(5));
+}
+
 TEST_F(DataSetCompletionTest, GivenPhaseValuesAreKeptAndAMissingStreamWeightComesFromTheDewPoint) {
   DataSetTables& set = LoadMixture({0.0, 0.5, 1.0});
   set.PhasePointRows.LiquidPhaseEnthalpy(2) = 1234.0;

@@ -371,7 +371,7 @@ TEST_F(DataSetCompletionTest, AMiddleLevelTakesTheSecantToTheLevelAboveIt) {
 TEST_F(DataSetCompletionTest, AStreamOfOneComponentTakesItsCriticalPointAndAnyPhaseTheDefaultSurfaceTension) {
   AddConstantLiquid(tables, 1, kLightOil, 0.5e5);
   DataSetTables& boiling = LoadMixture({0.0, 0.5, 1.0});
-  boiling.LiquidPropertyTable.surface_tension.fill(0.05);
+  boiling.LiquidPropertyTable.surface_tension.fill(kNotGiven);
   StreamTables& stream = tables.stream(1);
   stream.FirstComponentSlot = stream.LastComponentSlot = 3;
   stream.SurfaceTensionFlag = false;
@@ -396,14 +396,19 @@ TEST_F(DataSetCompletionTest, ASinglePhaseLevelIsReportedAndLendsNothingToItsNei
   EXPECT_NEAR(set.CondensationData.PseudoComponentMolecularWeight.condensable, 50.0, 1e-9);
 }
 
+// Only the level that gives no surface tension takes the default; the other keeps its own.
 TEST_F(DataSetCompletionTest, DefaultSurfaceTensionAndAnUnlikelyCompressibilityAreAnnounced) {
-  LoadWater(kWaterAt1Bar);
-  const DataSetTables& upper = LoadWater(kWaterAt10Bar);
+  const DataSetTables& lower = LoadWater(kWaterAt1Bar);
+  DataSetTables& upper = LoadWater(kWaterAt10Bar);
+  upper.LiquidPropertyTable.surface_tension.fill(kNotGiven);
+  const TableRow given = lower.LiquidPropertyTable.surface_tension;
   tables.stream(1).SurfaceTensionFlag = false;
   tables.stream(1).PackageMolecularWeight = 24.5;  // Z is 1.34 at 1 bar and 1.26 at 10 bar.
   Complete();
   EXPECT_THAT(Codes(), ElementsAre(816, 823));
-  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(2), 0.02);
+  EXPECT_EQ(lower.LiquidPropertyTable.surface_tension, given);
+  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(1), 0.02);
+  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(upper.LiquidPointCount), 0.02);
 }
 
 TEST_F(DataSetCompletionTest, InterpolationErrorOfAParabola) {

@@ -14,6 +14,7 @@
 #include "propgen/completion/phase_molecular_weights.h"
 #include "propgen/completion/second_liquid.h"
 #include "propgen/completion/thx_completion.h"
+#include "streamprops/stream_properties.h"
 #include "streamprops/stream_state.h"
 #include "streamprops/stream_state_record.h"
 #include "support/message_codes.h"
@@ -437,6 +438,45 @@ TEST_F(DataSetCompletionTest, SteamDiffusesThroughAirAsMeasured) {
   const double heat_capacity = set.VapourPropertyTable.density(3) * 2000.0;
   const double lewis = 0.02 / (heat_capacity * gas.DiffusionCoefficient * std::pow(390.0 / 298.15, 1.75));
   EXPECT_NEAR(gas.MassTransferFactor(3) * std::pow(lewis, 2.0 / 3.0), 18.0 / kMixtureWeight / 2000.0, 1e-8);
+}
+
+// The estimates are formed as their formulas are written, so that they agree to the last digit.
+TEST_F(DataSetCompletionTest, WeightsAndGasDataFollowTheirFormulas) {
+  DataSetTables& set = LoadMixture({0.0, 0.3, 0.6, 1.0}, 1.3e5);
+  set.VapourPropertyTable.density(4) *= 0.93;
+  AddComponents(set, {{1.0, 1.0, 0.6}, {5.0, 0.0, 0.3}, {13.0, 0.0, 0.1}});
+  set.PhaseCompositionTable.vapour(2, 2) = 0.17;
+  set.PhaseCompositionTable.vapour(2, 3) = 0.23;
+  Complete();
+  const PhasePoints& phases = set.PhasePointRows;
+  const GasDiffusionData& gas = set.CondensationData;
+  const double p = 1.3e5;
+  const auto vapour = [&](Int i) {
+    return GetStreamProperties(tables, 1, InterpolationMode::kLinear, PropertyPhaseSelector::kVapour,
+                               phases.PointTemperature(i), p);
+  };
+
+  const double z = p * kMixtureWeight / (8314.3 * phases.PointTemperature(4) * vapour(4).density);
+  EXPECT_EQ(phases.VapourPhaseMolecularWeight(3), z * 8314.3 * phases.PointTemperature(3) * vapour(3).density / p);
+
+  // Nitrogen and carbon dioxide do not condense; their means are taken point by point and then averaged.
+  double volume = 0.0;
+  double weight = 0.0;
+  for (Int i = 1; i <= 4; ++i) {
+    const double n2 = set.PhaseCompositionTable.vapour(i, 2);
+    const double co2 = set.PhaseCompositionTable.vapour(i, 3);
+    volume += (n2 * 18.5 + co2 * 26.7) / (n2 + co2);
+    weight += (n2 * 28.0 + co2 * 44.0) / (n2 + co2);
+  }
+  EXPECT_EQ(gas.PseudoComponentDiffusionVolume.non_condensable, volume / 4.0);
+  EXPECT_EQ(gas.PseudoComponentMolecularWeight.non_condensable, weight / 4.0);
+
+  const PropertyLookUp at = vapour(2);
+  const double t = phases.PointTemperature(2);
+  const double diffusivity = gas.DiffusionCoefficient * std::pow(t / gas.DiffusionReferenceTemperature, 1.75);
+  EXPECT_EQ(gas.MassTransferFactor(2),
+            gas.PseudoComponentMolecularWeight.condensable * p / (8314.3 * t * at.density * at.specific_heat) *
+                std::pow(at.density * at.specific_heat * diffusivity / at.conductivity, 0.66666));
 }
 
 TEST_F(DataSetCompletionTest, ManyComponentsAreLumpedByTheirReadinessToCondense) {

@@ -260,6 +260,18 @@ TEST_F(DataSetCompletionTest, AnIsothermalCurveIsExtendedByItsLatentHeat) {
   EXPECT_EQ(set.ThxTable.temperature(4), 350.0);
 }
 
+// With 0.0076 K across its one interval, the curve is carried straight on by the slope of that interval.
+TEST_F(DataSetCompletionTest, ANearlyIsothermalCurveIsCarriedStraightOnToBothEnds) {
+  DataSetTables& set = LoadMixture({0.3, 0.7}, 1e5, 350.0, 0.019);
+  const ThxRows given = set.ThxTable;
+  ComputeLatentHeatAndSlopes(tables, 1, printer.log);
+  const double dh = std::abs(given.enthalpy(2) - given.enthalpy(1));
+  const double dT_dx = (std::abs(given.temperature(2) - given.temperature(1)) / dh) / ((0.7 - 0.3) / dh);
+  ASSERT_EQ(set.TwoPhaseRange.count, 4);
+  EXPECT_EQ(set.ThxTable.temperature(1), given.temperature(1) - 0.3 * dT_dx);
+  EXPECT_EQ(set.ThxTable.temperature(4), given.temperature(2) + (1.0 - 0.7) * dT_dx);
+}
+
 TEST_F(DataSetCompletionTest, EnthalpiesGivenForOnePhaseOnlyAreContinuedToTheAddedEnds) {
   for (const bool liquid : {true, false}) {
     ClearPropertyTables(tables);

@@ -97,6 +97,7 @@ void ApplyDefaultSurfaceTension(const PackagePrinter& printer, DataSetTables& se
 void CompleteDataSetThxCurve(const PackagePrinter& printer, PropertyPackageTables& tables, Int set,
                              Int default_surface_tension) {
   DataSetTables& data = tables.set(set);
+  // A set without points, which the loader refuses with an error, has no point 1 to read.
   if (!data.has_curve()) return;
   StreamTables& stream = tables.stream(data.DataSetStream);
   const Int first_set = stream.StreamDataSetRange.first;

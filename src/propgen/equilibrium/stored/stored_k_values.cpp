@@ -11,7 +11,7 @@ constexpr double kSmallestStoredK = 1e-4;
 constexpr double kSameK = 1e-6;
 constexpr double kTraceInSecondLiquid = 1e-6;
 
-/// A component that is in neither phase gets 1.
+/// A component that is in neither phase (both fractions not given, or both 0) gets 1.
 double Ratio(double vapour, double liquid) { return vapour == liquid ? 1.0 : vapour / liquid; }
 
 /// Against both liquids together.
@@ -21,6 +21,7 @@ double KValueAtPoint(const StoredDataSet& set, Int component, Int point) {
   if (const double second = fractions.second_liquid(component, point); second > kTraceInSecondLiquid) {
     const double second_moles = set.SetPhaseMolarSplit.second_liquid(point);
     const double all_moles = set.SetPhaseMolarSplit.liquid(point) + second_moles;
+    // Without the amounts of the liquids the first liquid's fraction stands, rather than a share of 0/0.
     if (all_moles > 0.0) liquid = Blend(liquid, second, second_moles / all_moles);
   }
   return Ratio(fractions.vapour(component, point), liquid);

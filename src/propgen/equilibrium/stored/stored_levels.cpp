@@ -46,10 +46,12 @@ class MovingRegion {
         look_up_(look_up),
         count_(std::min(lower.LevelShapePointCount, kMaxLevelShapePoints)),
         slopes_(lower.LevelShapeSlopes) {
+    // Two levels at one pressure give no secant (and no weight, 0/0): the lower level serves with its own slopes.
     if (!HasTwoPressures()) return;
-    const double per_ln_pressure = 1.0 / std::log(upper.SetPressure / lower.SetPressure);
+    const double ln_ratio = std::log(upper.SetPressure / lower.SetPressure);
     for (Int k = 1; k <= count_; ++k) {
-      slopes_(k) = Combine(per_ln_pressure, upper.LevelShapePoints(k), -per_ln_pressure, lower.LevelShapePoints(k));
+      const ThxPoint rise = Difference(upper.LevelShapePoints(k), lower.LevelShapePoints(k));
+      slopes_(k) = {rise.temperature / ln_ratio, rise.enthalpy / ln_ratio, rise.quality / ln_ratio};
     }
   }
 
@@ -92,18 +94,21 @@ class MovingRegion {
     bubble.enthalpy = dew.enthalpy = (bubble.enthalpy + dew.enthalpy) / 2.0;
   }
 
-  /// A single level has no slopes for its inner points, so they keep their places between the ends.
+  /// A single level has no slopes for its inner points, so they keep their places between the ends. Where the ends
+  /// coincide, as the temperatures of a pure fluid do, the inner points stay with the bubble point instead of 0/0.
   void KeepInnerPlaces(const Shape& own, Shape& shifted) const {
     for (Int k = 2; k < count_; ++k) {
       for (const auto member : {&ThxPoint::temperature, &ThxPoint::enthalpy}) {
         const double span = own(count_).*member - own(1).*member;
-        const double share = span == 0.0 ? 0.0 : (own(k).*member - own(1).*member) / span;
-        shifted(k).*member = Blend(shifted(1).*member, shifted(count_).*member, share);
+        const double rise = shifted(count_).*member - shifted(1).*member;
+        shifted(k).*member = shifted(1).*member + (span == 0.0 ? 0.0 : rise * (own(k).*member - own(1).*member) / span);
       }
       shifted(k).quality = own(k).quality;
     }
   }
 
+  /// A quality has no fade length of its own; the least one for temperatures serves, where one left by whatever was
+  /// looked up before would make the answer depend on the order of the look-ups.
   double FadeLength(Int end) const {
     if (look_up_.given == StoredQuantity::kQuality) return kLeastFadeLength;
     const auto given = MemberFor(look_up_.given);
@@ -131,7 +136,9 @@ IndexRange RegionOfState(const StoredDataSet& set, const StoredLookUp& look_up, 
   return PointsWithinRows(set.SetBubblePoint, set.SetDewPoint);
 }
 
-/// The bubble and dew points of both levels lie on one line in ln P, so the first level alone gives them.
+/// The bubble and dew points of both levels lie on one line in ln P, so the first level alone gives them. Each level
+/// is then matched at its own bubble or dew point: left with its whole rows, the second level would give the values
+/// of its first, liquid, point.
 void MatchPhaseBoundary(const MovingRegion& region, StoredQuantity given, LevelInterpolation& at) {
   const Shape shifted = region.Shifted(*at.match(1).set);
   at.bubble = shifted(1);

@@ -36,7 +36,8 @@ class ComponentFixture : public testing::Test {
     tables.component(slot).ComponentConstants.ComponentPhaseIndicator = phase;
     tables.component(slot).DataSourceCode = DataSource::kComponents;
     tables.component(slot).ComponentBankCode = component.code;
-    GetComponentDataFromNel40(printer, engine->nel40, {slot, component.code, range}, tables, engine->property_input);
+    GetComponentDataFromNel40(printer, engine->nel40, {slot, component.code, range}, engine->package.nel40_temperature,
+                              tables, engine->property_input);
   }
 
   EquilibriumSources Sources() const { return {tables, engine->data_sets, engine->nel40}; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "component_fixture.h"
 #include "propgen/equilibrium/level_state.h"
@@ -44,6 +47,46 @@ TEST_F(Nel40, ComponentTablesCoverTheWorkingRangeInWholeDegrees) {
   EXPECT_DOUBLE_EQ(tables.component(1).ComponentConstants.critical_volume, 58.123 / 228.0);
   EXPECT_EQ(engine->property_input.component_sets(3).name, "PROPANE");
   EXPECT_EQ(engine->messages.count, 0);
+}
+
+// The package sees each table temperature as one step above the last, and the constants are asked for at the
+// temperature that the previous component's last table point left behind (0 for the first of the process).
+TEST_F(Nel40, TablePointsStepUpFromTheFirstAndTheConstantsAreAskedAtTheLastPointsTemperature) {
+  std::vector<std::pair<Nel40Query, double>> asked;
+  engine->nel40 = [&asked](const Nel40Request& request) {
+    asked.emplace_back(request.query, request.temperature);
+    Nel40Answer answer = TextbookNel40(request);
+    answer.constants.critical_temperature = 305.4;
+    answer.constants.lowest_temperature = 120.0;
+    return answer;
+  };
+  Add(kButane, 0.0, PhaseState::kTwoPhase, {700.0, 700.0});
+  Add(kPropane, 0.0, PhaseState::kLiquid, {700.0, 700.0});
+  ASSERT_EQ(asked.size(), 2u + 24u + 12u);
+
+  // Above the whole saturation line: from the lowest temperature, 120.1 K, rounded to 120.15 K, to 0.989 Tc; the
+  // rounded step of 17 K would pass 0.989 Tc, so the step is a twelfth of the span.
+  const double highest = 0.989 * 305.4;
+  const double step = (highest - 120.15) / 11.0;
+  // From 473.15 K in steps of (711 - 473.15) / 11 = 21.6 K, rounded to 22 K.
+  const auto stepping = [](Nel40Query query, double first, double by) {
+    std::vector<std::pair<Nel40Query, double>> requests;
+    double temperature = first - by;
+    for (int p = 1; p <= 12; ++p) requests.emplace_back(query, temperature += by);
+    return requests;
+  };
+  const auto saturation = stepping(Nel40Query::kSaturationAtTemperature, 120.15, step);
+  const auto ideal_gas = stepping(Nel40Query::kIdealGas, 473.15, 22.0);
+
+  EXPECT_EQ(asked[0], std::make_pair(Nel40Query::kConstants, 0.0));
+  EXPECT_TRUE(std::equal(saturation.begin(), saturation.end(), asked.begin() + 1));
+  EXPECT_TRUE(std::equal(ideal_gas.begin(), ideal_gas.end(), asked.begin() + 13));
+  EXPECT_EQ(asked[25], std::make_pair(Nel40Query::kConstants, ideal_gas.back().second));
+  EXPECT_TRUE(std::equal(saturation.begin(), saturation.end(), asked.begin() + 26));
+  // Summed step by step, the last point lies a rounding above 0.989 Tc; 120.15 + 11 step lies a rounding below.
+  EXPECT_GT(tables.component(1).ComponentTableRecord.saturation.temperature(12), highest);
+  EXPECT_LT(120.15 + 11.0 * step, highest);
+  EXPECT_EQ(engine->package.nel40_temperature, saturation.back().second);
 }
 
 TEST_F(Nel40, WithoutThePackageEveryTablePointIsAnError) {

@@ -93,5 +93,38 @@ TEST(ReorderDataSetPointsAndCheck, MovesThePhasePointsAndDiscardsIncompleteEntha
   EXPECT_EQ(table.entries(1).parameters, (MessageParameters{{2, 0, 1}}));
 }
 
+// The first liquid is counted up to the last point of the two-phase range that holds some of it, even where the
+// quality falls back out of the range on the way.
+TEST(ReorderDataSetPointsAndCheck, CountsMissingLiquidValuesAtPointsWhoseQualityFallsBack) {
+  const auto set = std::make_unique<DataSetTables>();
+  PhasePoints& points = set->PhasePointRows;
+  points.PhasePointCount = 5;
+  points.PhaseEnthalpyFlag = PhaseDataOrigin::kInput;
+  points.PhaseMolecularWeightFlag = PhaseDataOrigin::kInput;
+  // The range runs from point 2 to point 4; at point 4 the second liquid makes up all that is not vapour.
+  Assign(set->ThxTable.quality, {0, 0.3, 0, 0.6, 1});
+  Assign(set->SecondLiquidMassFraction, {0, 0, 0, 0.4, 0});
+  Assign(points.LiquidPhaseEnthalpy, {1e5, 2e5, kNotGiven, kNotGiven, 9e5});
+  Assign(points.VapourPhaseEnthalpy, {1e6, 2e6, 3e6, 4e6, 5e6});
+  Assign(points.LiquidPhaseMolecularWeight, {60, 70, kNotGiven, kNotGiven, 90});
+  Assign(points.VapourPhaseMolecularWeight, {40, 45, 50, 55, 60});
+
+  PackagePrintControl control;
+  RecordFiles files;
+  PackageState state = {.message_style = MessageStyle::kRecorded};
+  MessageTable table;
+  ErrorWarningCounts counts;
+  const Array<Int, 5> positions = {1, 2, 3, 4, 5};
+  ReorderDataSetPointsAndCheck({control, files, state, {table, counts}}, MissingPhaseValues::kReport, *set, 2,
+                               positions);
+
+  // Point 3 lies at or below the last point with q + F2 < 0.999999 (point 3 itself); point 4 lies above it.
+  EXPECT_EQ(table.entries(1).code, message::kPhaseEnthalpiesMissing);
+  EXPECT_EQ(table.entries(1).parameters, (MessageParameters{{2, 1, 0}}));
+  EXPECT_EQ(table.entries(2).code, message::kMolecularWeightsMissing);
+  EXPECT_EQ(table.entries(2).parameters, (MessageParameters{{2, 1}}));  // Code 1: liquid values only.
+  EXPECT_EQ(counts.warnings, 2);
+}
+
 }  // namespace
 }  // namespace plate

@@ -108,6 +108,38 @@ TEST_F(StoredTables, TheTwoPhaseRegionMovesAlongLnP) {
   EXPECT_NEAR(quarter.derivatives.quality, 0.05, 1e-12);
 }
 
+// The region moves along the secant between the levels; a level alone keeps its inner points in their places between
+// its ends; two levels at one pressure give no secant, and the lower serves with its own slopes.
+TEST_F(StoredTables, TheRegionMovesAsItsFormulasAreWritten) {
+  const auto match = [this](double pressure, double temperature) {
+    const StoredLookUp look_up = At(pressure, temperature);
+    return InterpolateBetweenPressureLevels(store, *FindStoreLevelBracket(tables, store, 1, pressure), look_up);
+  };
+  StoredDataSet& low = AddLevel(1.52e5, 300.0);
+  StoredDataSet& high = AddLevel(4.25e5, 329.9);
+  const double slope = (329.9 - 300.0) / std::log(4.25e5 / 1.52e5);
+  const double from_low = 300.0 + std::log(2.8e5 / 1.52e5) * slope;
+  const double from_high = 329.9 + std::log(2.8e5 / 4.25e5) * slope;
+  const double w = (2.8e5 - 1.52e5) / (4.25e5 - 1.52e5);
+  EXPECT_EQ(match(2.8e5, 312.0).bubble.temperature, (1.0 - w) * from_low + w * from_high);
+
+  high.SetPressure = 1.52e5;
+  EXPECT_EQ(match(2.8e5, 312.0).bubble.temperature, 300.0 + std::log(2.8e5 / 1.52e5) * 15.0);
+
+  // A level alone, with a third characteristic point between its ends.
+  stored.StreamLastSet = 1;
+  low.LevelShapePointCount = 3;
+  low.LevelShapePoints(2) = {315.9, 6.4e5, 0.4};
+  low.LevelShapePoints(3) = {331.2, 9.6e5, 1.0};
+  const double d = std::log(2.6e5 / 1.52e5);
+  const double bubble = 300.0 + d * 15.0;
+  const double dew = 331.2 + d * 15.0;
+  const double inner = bubble + (dew - bubble) * (315.9 - 300.0) / (331.2 - 300.0);
+  const double v = dew - 1.0;
+  const double t = (v - inner) / (dew - inner);
+  EXPECT_EQ(match(2.6e5, v).match(1).offset.temperature, (1.0 - t) * (315.9 - inner) + t * (331.2 - dew));
+}
+
 TEST_F(StoredTables, TheShiftFadesOutAwayFromTheRegion) {
   AddLevel(1e5, 300.0);
   const auto offset = [this](StoredQuantity given, const ThxPoint& state) {

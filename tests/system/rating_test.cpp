@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/host_case.h"
 #include "support/scratch_folder.h"
@@ -91,6 +93,36 @@ TEST_F(RatingTest, AnImpossibleCaseNeverSucceeds) {
     EXPECT_FALSE(run.succeeded) << test.change;
     EXPECT_THAT(run.messages, testing::Contains(test.message)) << test.change;
   }
+}
+
+// Surface tension given at the 1.6 bar level of the boiling water only: that level keeps its values, and the 2 bar
+// level boils as if it had been given the default of 20 dyne/cm.
+TEST_F(RatingTest, OnlyALevelWithoutSurfaceTensionTakesTheDefault) {
+  std::string boiler = ExampleText("water-boiler");
+  const std::string::size_type given = boiler.find("LiquidSurfaceTension[2,1]");
+  ASSERT_NE(given, std::string::npos);
+  boiler.erase(given, boiler.find('\n', given) + 1 - given);
+  const ScratchFolder folder;
+  Outcome without = RunCase(boiler);
+  ASSERT_TRUE(without.succeeded);
+
+  std::istringstream listing(folder.Read("FNAME.QVP"));
+  std::vector<std::string> tensions;  // The last column of the liquid rows of stream 2, level by level.
+  bool in_stream_2 = false;
+  for (std::string line; std::getline(listing, line);) {
+    if (line.find("*** STREAM") != std::string::npos) in_stream_2 = line.find("*** STREAM 2") != std::string::npos;
+    if (!in_stream_2 || line.find("**LIQUID DATA") == std::string::npos) continue;
+    std::getline(listing, line);
+    std::getline(listing, line);
+    for (int row = 0; row < 3 && std::getline(listing, line); ++row)
+      tensions.push_back(line.substr(line.rfind(' ') + 1));
+  }
+  EXPECT_THAT(tensions, testing::ElementsAre("20.000", "20.000", "20.000", "62.673", "58.912", "56.309"));
+
+  Outcome defaulted = RunCase(boiler + "LiquidSurfaceTension[2,1] = 0.02 0.02 0.02\n");
+  EXPECT_NEAR(without("HTCColdSide"), 18607.7, 0.05);
+  EXPECT_EQ(without("HTCColdSide"), defaulted("HTCColdSide"));
+  EXPECT_EQ(without("AreaRatio"), defaulted("AreaRatio"));
 }
 
 }  // namespace

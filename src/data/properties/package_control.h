@@ -57,7 +57,8 @@ struct PackagePrintControl {
 struct PackageState {
   MessageStyle message_style = MessageStyle::kPrinted;  ///< Printed until the first property stage of the process.
   PropertyInputPath PropertyInputPathSelector = PropertyInputPath::kOld;
-  FixedText<6> point_label;  ///< "BUBBLE" or "   DEW", as the last message about such points had it.
+  FixedText<6> point_label;        ///< "BUBBLE" or "   DEW", as the last message about such points had it.
+  double nel40_temperature = 0.0;  ///< K, of the last table point that the component data asked NEL40 about.
 
   /// Whether messages go into the message table.
   bool RecordsMessages() const { return message_style == MessageStyle::kRecorded; }

@@ -158,8 +158,8 @@ void FetchFromNel40(const OldInputContext& old, Int slot, TemperatureRange tempe
   const PackageContext& package = old.package;
   package.log.counts.last_check = CheckResult::kAccepted;
   GetComponentDataFromNel40(old.printer(), package.nel40,
-                            {slot, package.tables.component(slot).ComponentBankCode, temperatures}, package.tables,
-                            package.input);
+                            {slot, package.tables.component(slot).ComponentBankCode, temperatures},
+                            package.state.nel40_temperature, package.tables, package.input);
   if (package.log.counts.last_check != CheckResult::kError) return;
   const TableLayout layout = package.input.component_sets(slot).ComponentTableLayout;
   PrintComponentDataReport(old.report(), kPrintUnit, slot, {ReportPart::kInput, layout});

@@ -73,7 +73,9 @@ void EstimateDiffusionVolumes(DataSetTables& set) {
       volume(gas.NonCondensableFraction < 0.2, gas.PseudoComponentMolecularWeight.condensable)};
 }
 
-/// The levels of a stream are the same fluid, so a level shares its estimates with those just before it.
+/// The levels of a stream are the same fluid, so a level shares its estimates with those just before it. Only a level
+/// that has estimates of its own takes part: a single-phase level has none, and its not-given markers would spoil the
+/// fraction and the means.
 void ShareWithEarlierLevels(PropertyPackageTables& tables, Int index) {
   const auto is_estimated_level = [&](Int other) {
     return other >= 1 && tables.set(other).DataSetStream == tables.set(index).DataSetStream &&
@@ -161,11 +163,11 @@ DiffusionSpecies MeanSpecies(const DataSetTables& set, double limit, bool conden
       sum.molecular_weight += share * set.SetComponentItems(j).molecular_weight;
       total += share;
     }
-    const double divisor = std::max(total, 1e-20) * Real(range.dew - range.bubble + 1);
-    mean.volume += sum.volume / divisor;
-    mean.molecular_weight += sum.molecular_weight / divisor;
+    mean.volume += sum.volume / std::max(total, 1e-20);
+    mean.molecular_weight += sum.molecular_weight / std::max(total, 1e-20);
   }
-  return mean;
+  const double points = Real(range.dew - range.bubble + 1);
+  return {mean.volume / points, mean.molecular_weight / points};
 }
 
 void StorePseudoComponents(DataSetTables& set, const DiffusionSpecies& non_condensable,
@@ -219,11 +221,11 @@ void FillMassTransferFactors(const PropertyPackageTables& tables, DataSetTables&
     const double t = phases.PointTemperature(i);
     const PropertyLookUp vapour = GetStreamProperties(tables, set.DataSetStream, InterpolationMode::kLinear,
                                                       PropertyPhaseSelector::kVapour, t, phases.PhasePointPressure);
-    const double heat_capacity = vapour.density * vapour.specific_heat;
     const double diffusivity = DiffusionCoefficientAt(gas, t);
-    gas.MassTransferFactor(i) = gas.PseudoComponentMolecularWeight.condensable * phases.PhasePointPressure /
-                                (kMolarGasConstant * t * heat_capacity) *
-                                std::pow(heat_capacity * diffusivity / vapour.conductivity, 0.66666);
+    gas.MassTransferFactor(i) =
+        gas.PseudoComponentMolecularWeight.condensable * phases.PhasePointPressure /
+        (kMolarGasConstant * t * vapour.density * vapour.specific_heat) *
+        std::pow(vapour.density * vapour.specific_heat * diffusivity / vapour.conductivity, 0.66666);
   }
 }
 

@@ -38,7 +38,7 @@ EndTrend TrendAt(const DataSetTables& set, Int point, const CurveSlopes& interva
 
 /// The state a step in quality away from a point of an isothermal phase change.
 EndPoint StraightOn(const ThxRows& curve, Int point, double quality_step, const CurveSlopes& slopes) {
-  return {curve.temperature(point) + quality_step * slopes.dT_dh / slopes.dx_dh,
+  return {curve.temperature(point) + quality_step * (slopes.dT_dh / slopes.dx_dh),
           curve.enthalpy(point) + quality_step / slopes.dx_dh, slopes};
 }
 
@@ -147,7 +147,8 @@ void StoreEndPoint(DataSetTables& set, Int point, Int neighbour, const EndPoint&
   rows.dx_dh(point) = MirrorSlope(end.slopes.dx_dh, rows.dx_dh(neighbour), kLeastShareAtSaturation);
 }
 
-/// Vapour less liquid enthalpy at a point, J/kg. The latent heat stands in where only one of the two was given.
+/// Vapour less liquid enthalpy at a point, J/kg. The latent heat stands in where only one of the two was given: the
+/// difference with a not-given marker would be a whole phase enthalpy, not a gap.
 double PhaseEnthalpyGap(const DataSetTables& set, Int point) {
   const double liquid = set.PhasePointRows.LiquidPhaseEnthalpy(point);
   const double vapour = set.PhasePointRows.VapourPhaseEnthalpy(point);

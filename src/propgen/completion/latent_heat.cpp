@@ -147,6 +147,7 @@ void CompleteSinglePhaseSet(PropertyPackageTables& tables, Int index) {
 void ComputeLatentHeatAndSlopes(PropertyPackageTables& tables, Int set, MessageLog log) {
   DataSetTables& data = tables.set(set);
   data.TwoPhaseSlopeRows = {Filled(0.0), Filled(0.0), Filled(0.0)};
+  // A set without points, which the loader refuses with an error, has no point 1 to read.
   if (!data.has_curve()) return;
 
   if (data.PhaseIndicator == PhaseState::kTwoPhase) {

@@ -91,6 +91,8 @@ void PlaceStoredBoundary(StoredDataSet& set, const StoredCurveSlopes& stored) {
   const LastMixedInterval interval = FindLastMixedInterval(set);
   const Int j = interval.start;
   const Int remaining = interval.remaining_liquid;
+  // Without a second liquid, a liquid that outlasts the other, or the points on both sides of the interval, there is
+  // nothing to place, and the set stays as it is.
   if (!set.SetHasSecondLiquid || remaining == 0 || j < 2 || j > set.SetPointCount - 2) return;
 
   const EnthalpySlopes mean = IntervalSlopes(set, j);
@@ -107,7 +109,7 @@ void PlaceStoredBoundary(StoredDataSet& set, const StoredCurveSlopes& stored) {
       {ComputeRelativePosition(mean.temperature, left.temperature, right.temperature),
        ComputeRelativePosition(mean.quality, left.quality, right.quality),
        ComputeRelativePosition(mean.OfVanishingLiquid(remaining), left.OfVanishingLiquid(remaining), 0.0)});
-  if (std::isnan(position)) return;
+  if (std::isnan(position)) return;  // Estimates without certainty (0/0) place nothing; the point stays.
 
   ThxRows& curve = set.SetThxRows;
   const double width = curve.enthalpy(j + 1) - curve.enthalpy(j);
@@ -130,6 +132,7 @@ VanishingPoint AdjustThxNearPhaseBoundaries(const CurveRange& range, const ThxRo
   const Int last_of_second = LastPointHolding(fractions.SecondLiquidFraction, range.count);
   const Int last = std::min(last_of_first, last_of_second);
   const Int liquid = last_of_first < last_of_second ? 1 : 2;
+  // Both liquids last to the end of the curve, so no boundary lies on it; its last point stands in for one.
   if (last == range.count) return {PointOf(curve, std::max<Int>(last, 1)), last, liquid};
 
   const VanishingPoint next_point = {PointOf(curve, last + 1), last + 1, liquid};

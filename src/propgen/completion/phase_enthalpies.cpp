@@ -82,14 +82,17 @@ double FitParabola(const DataSetTables& set, const CurveRow& residual) {
   return range.dew > range.bubble + 1 && std::abs(moments) > 0.1 ? squares / moments : 0.0;
 }
 
-/// Shares the residuals between the phases: the smooth part by their sensible heats, the rest mostly to the larger.
-void CloseBalance(const DataSetTables& set, Gains& gains) {
+/// Shares the residuals between the phases, the smooth part by their sensible heats and the rest mostly to the larger,
+/// and measures each estimated phase enthalpy from its saturation point.
+void CloseBalance(DataSetTables& set, const Supplied& supplied, Gains& gains) {
   constexpr double kAllToLiquid = 0.1;
   constexpr double kAllToVapour = 0.9;
   const CurveRange& range = set.TwoPhaseRange;
+  const BubbleAndDew ends = AtBubbleAndDew(set.ThxTable.enthalpy, range);
   const CurveRow residual = Residuals(set, gains);
   const double parabola = FitParabola(set, residual);
   const double vapour_share = gains.vapour(range.dew) / (gains.liquid(range.dew) + gains.vapour(range.dew));
+  PhasePoints& phases = set.PhasePointRows;
 
   for (Int i = range.bubble; i <= range.dew; ++i) {
     const double x = set.ThxTable.quality(i);
@@ -99,6 +102,10 @@ void CloseBalance(const DataSetTables& set, Gains& gains) {
     const double to_liquid = std::clamp((kAllToVapour - x) / (kAllToVapour - kAllToLiquid), 0.0, 1.0);
     if (x <= kAllToVapour) gains.liquid(i) += to_liquid * rest / (1.0 - x);
     if (x > kAllToLiquid) gains.vapour(i) += (1.0 - to_liquid) * rest / x;
+    if (!supplied.liquid) phases.LiquidPhaseEnthalpy(i) = ends.bubble + gains.liquid(i);
+    // Until the dew point itself is reached its gain is still the one from which the residuals were taken, which is
+    // what makes the phases add up to the stream's enthalpy.
+    if (!supplied.vapour) phases.VapourPhaseEnthalpy(i) = ends.dew + gains.vapour(i) - gains.vapour(range.dew);
   }
 }
 
@@ -107,19 +114,17 @@ void CompletePhaseEnthalpies(const PropertyPackageTables& tables, DataSetTables&
   const Supplied supplied = FillSinglePhasePoints(set);
   if (!range.two_phase() || (supplied.liquid && supplied.vapour)) return;
 
-  Gains gains;
-  if (!(std::abs(Span(AtBubbleAndDew(set.ThxTable.temperature, range))) < kNarrowRange)) {
-    gains = {SensibleHeat(tables, set, PropertyPhaseSelector::kLiquid),
-             SensibleHeat(tables, set, PropertyPhaseSelector::kVapour)};
-    CloseBalance(set, gains);
-  }
-  const BubbleAndDew ends = AtBubbleAndDew(set.ThxTable.enthalpy, range);
-  for (Int i = range.bubble; i <= range.dew; ++i) {
-    if (!supplied.liquid) set.PhasePointRows.LiquidPhaseEnthalpy(i) = ends.bubble + gains.liquid(i);
-    if (!supplied.vapour) {
-      set.PhasePointRows.VapourPhaseEnthalpy(i) = ends.dew + gains.vapour(i) - gains.vapour(range.dew);
+  if (std::abs(Span(AtBubbleAndDew(set.ThxTable.temperature, range))) < kNarrowRange) {
+    const BubbleAndDew ends = AtBubbleAndDew(set.ThxTable.enthalpy, range);
+    for (Int i = range.bubble; i <= range.dew; ++i) {
+      if (!supplied.liquid) set.PhasePointRows.LiquidPhaseEnthalpy(i) = ends.bubble;
+      if (!supplied.vapour) set.PhasePointRows.VapourPhaseEnthalpy(i) = ends.dew;
     }
+    return;
   }
+  Gains gains = {SensibleHeat(tables, set, PropertyPhaseSelector::kLiquid),
+                 SensibleHeat(tables, set, PropertyPhaseSelector::kVapour)};
+  CloseBalance(set, supplied, gains);
 }
 
 }  // namespace

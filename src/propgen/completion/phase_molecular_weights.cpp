@@ -25,14 +25,16 @@ class WeightEstimator {
 
   /// At the dew point the vapour is the whole stream, so its density gives the compressibility.
   void FindCompressibility(const PackagePrinter& printer) {
-    const double ideal_weight = IdealGasWeight(range_.dew);
+    const double pressure = phases_.PhasePointPressure;
+    const double temperature = phases_.PointTemperature(range_.dew);
+    const double density = VapourDensity(range_.dew);
     if (stream_weight_ < 0.1) {
       const double given = phases_.VapourPhaseMolecularWeight(range_.dew);
-      stream_weight_ = GivenOr(given, ideal_weight);
+      stream_weight_ = GivenOr(given, kMolarGasConstant * temperature * density / pressure);
     }
-    compressibility_ = stream_weight_ / ideal_weight;
-    if (!(compressibility_ >= 0.5 && compressibility_ <= 1.3 && stream_weight_ >= 1.9 &&
-          stream_weight_ <= kLargestMolecularWeight)) {
+    compressibility_ = pressure * stream_weight_ / (kMolarGasConstant * temperature * density);
+    if (compressibility_ < 0.5 || compressibility_ > 1.3 || stream_weight_ < 1.9 ||
+        stream_weight_ > kLargestMolecularWeight) {
       ReportPropertyMessage(printer, PropertyWarning::kUnlikelyCompressibility,
                             {.ref = set_.DataSetStream,
                              .value = phases_.PhasePointPressure,
@@ -54,17 +56,16 @@ class WeightEstimator {
   }
 
  private:
-  double IdealGasWeight(Int point) const {
-    const double temperature = phases_.PointTemperature(point);
-    const PropertyLookUp vapour =
-        GetStreamProperties(tables_, set_.DataSetStream, InterpolationMode::kLinear, PropertyPhaseSelector::kVapour,
-                            temperature, phases_.PhasePointPressure, kDensityOnly);
-    return kMolarGasConstant * temperature * vapour.density / phases_.PhasePointPressure;
+  double VapourDensity(Int point) const {
+    return GetStreamProperties(tables_, set_.DataSetStream, InterpolationMode::kLinear, PropertyPhaseSelector::kVapour,
+                               phases_.PointTemperature(point), phases_.PhasePointPressure, kDensityOnly)
+        .density;
   }
 
   void EstimateVapourWeight(Int i) {
     const double x = set_.ThxTable.quality(i);
-    const double weight = compressibility_ * IdealGasWeight(i);
+    const double weight = compressibility_ * kMolarGasConstant * phases_.PointTemperature(i) * VapourDensity(i) /
+                          phases_.PhasePointPressure;
     const double largest = stream_weight_ / std::max(x, 1e-4);
     least_weight_ = stream_weight_ / (kLargestMolecularWeight / stream_weight_ * (1.0 - x) + 1.0);
     if (weight > largest || weight < least_weight_) adjusted_ = true;

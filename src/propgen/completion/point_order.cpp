@@ -18,10 +18,10 @@ bool InOrder(Row<const Int> positions) {
   return true;
 }
 
-/// The points strictly inside the two-phase range.
+/// The two-phase range, from the first to the last point strictly inside it, whatever the qualities between.
 struct InnerPoints {
   IndexRange all;
-  Int last_with_first_liquid = 0;
+  Int last_with_first_liquid = 0;  ///< The last point of the range that still holds some of the first liquid.
 };
 
 InnerPoints FindInnerPoints(const DataSetTables& set) {
@@ -31,7 +31,12 @@ InnerPoints FindInnerPoints(const DataSetTables& set) {
     if (!(quality > kLowestTwoPhaseQuality && quality < kHighestTwoPhaseQuality)) continue;
     if (inner.all.first == 0) inner.all.first = point;
     inner.all.last = point;
-    if (quality + set.SecondLiquidMassFraction(point) < kHighestTwoPhaseQuality) inner.last_with_first_liquid = point;
+  }
+  if (inner.all.first == 0) return inner;
+  for (Int point = inner.all.first; point <= inner.all.last; ++point) {
+    if (set.ThxTable.quality(point) + set.SecondLiquidMassFraction(point) < kHighestTwoPhaseQuality) {
+      inner.last_with_first_liquid = point;
+    }
   }
   return inner;
 }

@@ -80,12 +80,15 @@ void FindSaturationSlopes(const PackagePrinter& printer, PropertyPackageTables& 
   if (index > first_set) TakeSlopesBetweenLevels(printer, tables, index);
 }
 
+/// The stream lacks a surface tension at some two-phase level. Only the levels that lack one take the default: a level
+/// that gives its own keeps it, as the loader judges it, by the first liquid point.
 void ApplyDefaultSurfaceTension(const PackagePrinter& printer, DataSetTables& set, Int dyne_per_cm, bool announce) {
   const double surface_tension = 0.001 * Real(dyne_per_cm);
   if (announce) {
     ReportPropertyMessage(printer, PropertyWarning::kDefaultSurfaceTension,
                           {.ref = set.DataSetStream, .value = surface_tension, .ints = {dyne_per_cm}});
   }
+  if (IsValueGiven(set.LiquidPropertyTable.surface_tension(1))) return;
   Row(set.LiquidPropertyTable.surface_tension).First(set.LiquidPointCount).fill(surface_tension);
 }
 
@@ -94,6 +97,7 @@ void ApplyDefaultSurfaceTension(const PackagePrinter& printer, DataSetTables& se
 void CompleteDataSetThxCurve(const PackagePrinter& printer, PropertyPackageTables& tables, Int set,
                              Int default_surface_tension) {
   DataSetTables& data = tables.set(set);
+  // A set without points, which the loader refuses with an error, has no point 1 to read.
   if (!data.has_curve()) return;
   StreamTables& stream = tables.stream(data.DataSetStream);
   const Int first_set = stream.StreamDataSetRange.first;

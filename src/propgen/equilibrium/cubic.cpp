@@ -61,7 +61,7 @@ CubicRoots SolveByCardano(const ReducedCubic& cubic, double discriminant) {
   const double w = (std::abs(cubic.r) + root_of_discriminant) / 2.0;
   double u = std::cbrt(w);
   if (u <= 0.0) return MakeRoots(-cubic.c, -cubic.c, -cubic.c, 3);
-  u -= (u * u * u - w) / (3.0 * u * u);
+  u -= (u * u * u - w) / (3.0 * (u * u));
 
   // The sum and the difference of the two cube roots, each in the form that does not cancel.
   const double g = u * u + std::abs(cubic.q);

@@ -47,6 +47,7 @@ double NextVapourFraction(const Residual& residual, double vapour_fraction) {
 FlashResult FlashIsothermal(const VleMixture& mixture, double temperature, double pressure, Row<const double> feed,
                             double vapour_fraction, const PhaseSplitRows& split) {
   if (!IsVlePressure(pressure) || !IsVleTemperature(temperature)) return {vapour_fraction, vle_status::kRejected};
+  // A start that is no vapour fraction, NaN included, would only spread into the compositions.
   if (!(vapour_fraction >= 0.0 && vapour_fraction <= 1.0)) vapour_fraction = 0.5;
 
   Int status = vle_status::kFound;
@@ -55,6 +56,8 @@ FlashResult FlashIsothermal(const VleMixture& mixture, double temperature, doubl
       status = ComputeKValues(mixture, temperature, pressure, split).status;
       if (status > 0) return {vapour_fraction, status + vle_status::kRejected};
     }
+    // A feed that does not add up to one is refused before it is split, so that the caller's compositions stay as
+    // they were passed rather than half-formed from a feed that cannot be flashed.
     if (pass == 1 && !IsCompleteFeed(mixture.slots, feed)) return {vapour_fraction, vle_status::kRejected};
     const Residual residual = SplitFeed(mixture.slots, feed, vapour_fraction, split);
     if (HasConverged(residual, vapour_fraction)) return {vapour_fraction, status};

@@ -24,6 +24,7 @@ double BoundedK(double ln_k) {
 
 KValueOutcome SrkKValues(const PropertyPackageTables& tables, IndexRange slots, double temperature, double pressure,
                          const PhaseSplitRows& split) {
+  // A component without its critical constants has no SRK parameters; the method then lacks its data.
   if (!HasSrkConstants(tables, slots)) return {.status = vle_status::kNoKValues};
   const SrkMixture vapour = SolveSrkMixtureRoots(tables, slots, temperature, pressure, split.vapour);
   const ComponentRow ln_phi_vapour = ComputeSrkFugacityCoefficients(vapour, vapour.vapour_volume);
@@ -66,6 +67,8 @@ KValueOutcome ComputeKValues(const VleMixture& mixture, double temperature, doub
   if (Code(mixture.method) < 0) {
     const StoredLookUp look_up{
         .stream = -Code(mixture.method), .pressure = pressure, .state = {.temperature = temperature}};
+    // A stream without stored sets has no K-values to give, which is reported as for a method that lacks its data,
+    // not as success with the K-values left as they came.
     const bool found = GetStoredTableKValues(sources.tables, sources.store, look_up, split.k_values);
     return {.status = found ? vle_status::kFound : vle_status::kNoKValues};
   }

@@ -12,7 +12,9 @@ namespace {
 constexpr double kSamePressureTolerance = 1e-4;
 constexpr double kStartingPressure = 1e5;
 constexpr double kLargestPressureStep = 5e5;
-constexpr Int kMaxFullSteps = 400;  // Twice what reaches the highest pressure that the searches accept.
+// Twice what reaches the highest pressure that the searches accept, so that no pressure beyond them, nor a NaN, can
+// keep the shift stepping for ever; checked pressures never come near it.
+constexpr Int kMaxFullSteps = 400;
 constexpr double kSlopePressureRatio = 1.1;
 constexpr double kLnSlopePressureRatio = 0.09531017980432493;
 

@@ -26,8 +26,9 @@ double RootOfAlpha(const PureComponentConstants& constants, double temperature) 
   return 1.0 + SoaveSlope(constants) * (1.0 - std::sqrt(temperature / constants.critical_temperature));
 }
 
-double CriticalIdealVolume(const PureComponentConstants& constants) {
-  return kMolarGasConstant * constants.critical_temperature / constants.critical_pressure;
+/// The covolume of a component, m3/kmol, with the given factor.
+double Covolume(double omega, const PureComponentConstants& constants) {
+  return omega * kMolarGasConstant * constants.critical_temperature / constants.critical_pressure;
 }
 
 void MixParameters(const PropertyPackageTables& tables, Row<const double> x, SrkMixture& mixture) {
@@ -36,10 +37,10 @@ void MixParameters(const PropertyPackageTables& tables, Row<const double> x, Srk
   ComponentRow b;
   for (Int i = slots.first; i <= slots.last; ++i) {
     const PureComponentConstants& constants = tables.component(i).ComponentConstants;
-    const double volume = CriticalIdealVolume(constants);
-    a(i) = kOmegaA * kMolarGasConstant * constants.critical_temperature * volume *
-           Square(RootOfAlpha(constants, mixture.temperature));
-    b(i) = kOmegaB * volume;
+    const double critical_attraction =
+        kOmegaA * Square(kMolarGasConstant) * Square(constants.critical_temperature) / constants.critical_pressure;
+    a(i) = critical_attraction * Square(RootOfAlpha(constants, mixture.temperature));
+    b(i) = Covolume(kOmegaB, constants);
   }
   for (Int i = slots.first; i <= slots.last; ++i) {
     for (Int j = slots.first; j <= slots.last; ++j) {
@@ -103,12 +104,13 @@ ComponentRow ComputeSrkFugacityCoefficients(const SrkMixture& mixture, double vo
   const double rt = kMolarGasConstant * mixture.temperature;
   const double compressibility = mixture.pressure * volume / rt;
   const double repulsion = std::log((volume - mixture.b) * mixture.pressure / rt);
-  const double attraction = mixture.a / (rt * mixture.b) * std::log(1.0 + mixture.b / volume);
+  const double attraction = mixture.a / (rt * mixture.b);
+  const double packing = std::log(1.0 + mixture.b / volume);
   ComponentRow ln_phi;
   for (Int i = mixture.slots.first; i <= mixture.slots.last; ++i) {
-    const double size_ratio = 2.0 * mixture.b_sums(i) / mixture.b - 1.0;
-    ln_phi(i) = (compressibility - 1.0) * size_ratio - repulsion -
-                attraction * (2.0 * mixture.a_sums(i) / mixture.a - size_ratio);
+    const double size_ratio = 2.0 * mixture.b_sums(i) / mixture.b;
+    ln_phi(i) = (compressibility - 1.0) * (size_ratio - 1.0) - repulsion -
+                attraction * (2.0 * mixture.a_sums(i) / mixture.a + 1.0 - size_ratio) * packing;
   }
   return ln_phi;
 }
@@ -121,22 +123,25 @@ double ComputeSrkResidualEnthalpy(const PropertyPackageTables& tables, IndexRang
   double covolume = 0.0;
   for (Int i = slots.first; i <= slots.last; ++i) {
     const PureComponentConstants& constants = tables.component(i).ComponentConstants;
-    b(i) = kOmegaBOfEnthalpy * CriticalIdealVolume(constants);
+    b(i) = Covolume(kOmegaBOfEnthalpy, constants);
     m(i) = SoaveSlope(constants);
     q(i) = RootOfAlpha(constants, temperature) / std::sqrt(temperature / constants.critical_temperature);
     covolume += composition(i) * b(i);
   }
-  double attraction = 0.0;  // (a - T da/dT) / RT
+  double attraction = 0.0;         // a / RT
+  double temperature_slope = 0.0;  // T da/dT / RT
   for (Int i = slots.first; i <= slots.last; ++i) {
     for (Int j = slots.first; j <= slots.last; ++j) {
       if (composition(i) <= kTraceFraction || composition(j) <= kTraceFraction) continue;
       const double pair = composition(i) * composition(j) * (1.0 - tables.InteractionMatrix(i, j)) *
-                          std::sqrt(b(i) * b(j)) * kOmegaA / kOmegaBOfEnthalpy;
-      attraction += pair * (q(i) * q(j) + (m(i) * q(j) + m(j) * q(i)) / 2.0);
+                          std::sqrt(b(i) * b(j)) * q(i) * q(j) * kOmegaA / kOmegaBOfEnthalpy;
+      attraction += pair;
+      temperature_slope -= pair * (m(i) / q(i) + m(j) / q(j)) / 2.0;
     }
   }
   const double rt = kMolarGasConstant * temperature;
-  return rt * (pressure * volume / rt - 1.0 - attraction / covolume * std::log((volume + covolume) / volume));
+  return rt * (pressure * volume / rt - 1.0 -
+               (attraction - temperature_slope) / covolume * std::log((volume + covolume) / volume));
 }
 
 SrkDeparture ComputeSrkVolumeAndDeparture(const PropertyPackageTables& tables, IndexRange slots, SrkRoot root,

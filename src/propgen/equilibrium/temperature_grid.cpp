@@ -105,13 +105,14 @@ class GridBuilder {
     if (indices_.dew == 0) Put(next, bubble_ + kClearance);
   }
 
-  /// A single-phase zone's share of the points that the limits and boundaries leave over.
+  /// A single-phase zone's share of the points that the limits and boundaries leave over. It is kept within them, so
+  /// that bubble and dew points in the wrong order, or NaN, cannot put a boundary outside the grid.
   Int SparePointsOf(double width, double weighted_width) const {
     const Int spare = std::max<Int>(last_free_ - first_free_ - 3, 0);
     return std::clamp<Int>(TruncateToInt(width * Real(spare) / weighted_width), 0, spare);
   }
 
-  /// Sets a point, unless it has no place in the grid.
+  /// Sets a point, unless it has no place in the grid: a bubble point at the top of the grid has no point after it.
   void Put(Int index, double temperature) {
     if (index >= 1 && index <= count_) temperatures_(index) = temperature;
   }
@@ -136,6 +137,7 @@ class GridBuilder {
 PhaseBoundaryIndices BuildTemperatureGrid(const TemperatureGridRequest& request, Row<double> temperatures) {
   GridBuilder grid(request, temperatures);
   if (request.points < kFewestPointsWithBoundaries) {
+    // Too few points to give each zone a step of its own: an even grid, without boundaries.
     grid.SpreadEvenly();
     return {};
   }

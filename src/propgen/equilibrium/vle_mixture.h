@@ -48,6 +48,9 @@ inline constexpr Int kPlacedBySpan = 10;      ///< Added when a failed point was
 inline constexpr int kMaxVlePasses = 20;          ///< Passes of the flash and of the searches.
 inline constexpr double kNonCondensableK = 1e20;  ///< The K-value of a component that stays in the vapour.
 
+// The tests below refuse a NaN as well as a value out of range: nothing can be solved from it, and passes on it would
+// only hand NaN compositions back to the caller.
+
 /// Whether the equilibrium routines accept a temperature, K.
 constexpr bool IsVleTemperature(double temperature) { return temperature >= 5.0 && temperature <= 1000.0; }
 
@@ -71,7 +74,7 @@ inline void CopyOverSlots(IndexRange slots, Row<const double> from, Row<double> 
   for (Int i = slots.first; i <= slots.last; ++i) to(i) = from(i);
 }
 
-/// Whether the fractions of a feed sum to 1 within one per cent.
+/// Whether the fractions of a feed sum to 1 within one per cent; a NaN sum, as above, does not.
 inline bool IsCompleteFeed(IndexRange slots, Row<const double> feed) {
   const double sum = SumOverSlots(slots, feed);
   return sum >= 0.99 && sum <= 1.01;

@@ -19,12 +19,10 @@ constexpr double kLowestRoundedStart = 50.0;
 constexpr double kHighestIdealGasStart = 473.0;
 constexpr double kHighestIdealGasEnd = 1473.0;
 
-/// Twelve equally spaced temperatures, K.
+/// Twelve equally spaced temperatures, K. The package is asked at each in turn, one step above the one before.
 struct TablePoints {
   double start;
   double step;
-
-  double At(Int point) const { return start + Real(point - 1) * step; }
 };
 
 TablePoints Spanning(double lower, double upper) { return {lower, (upper - lower) / kIntervals}; }
@@ -44,13 +42,15 @@ TablePoints SaturationPoints(const PureComponentConstants& constants, Temperatur
   if (working.lower <= highest && lowest <= working.upper) {
     lower = std::max(working.lower, lowest);
     upper = std::min(working.upper, highest);
-    const double widening = std::max(kLeastSaturationSpan - (upper - lower), 0.0) / 2.0;
-    lower = std::max(lowest, lower - widening);
-    upper = std::min(highest, upper + widening);
+    const double shortfall = kLeastSaturationSpan - (upper - lower);
+    if (shortfall > 0.0) {
+      lower = std::max(lowest, lower - shortfall / 2.0);
+      upper = std::min(highest, upper + shortfall / 2.0);
+    }
   }
   if (!(lower > kLowestRoundedStart)) return Spanning(lower, upper);
   const TablePoints rounded = AtWholeDegrees(lower, upper);
-  return Spanning(std::max(lowest, rounded.start), std::min(highest, rounded.At(kMaxComponentPoints)));
+  return Spanning(std::max(lowest, rounded.start), std::min(highest, rounded.start + kIntervals * rounded.step));
 }
 
 TablePoints IdealGasPoints(const PureComponentConstants& constants, TemperatureRange working) {
@@ -67,6 +67,8 @@ void StoreConstants(const Nel40Constants& given, PureComponentConstants& constan
   constants.molecular_weight = given.molecular_weight;
   constants.critical_temperature = given.critical_temperature;
   constants.critical_pressure = given.critical_pressure;
+  // A package that has no critical density for the component leaves its critical volume not given, where the
+  // quotient would store an infinite volume or 0/0.
   constants.critical_volume =
       given.critical_density > 0.0 ? given.molecular_weight / given.critical_density : kNotGiven;
   constants.acentric_factor = given.acentric_factor;
@@ -74,19 +76,24 @@ void StoreConstants(const Nel40Constants& given, PureComponentConstants& constan
   constants.lower_limit_ln_pressure = given.lowest_vapour_pressure > 1.0 ? std::log(given.lowest_vapour_pressure) : 0.0;
 }
 
-/// Asks for the points of one table and reports those that fail.
+/// Asks for the points of one table and reports those that fail. The temperature of each request is held in the cell
+/// that the next constants request passes on.
 class TableFetcher {
  public:
-  TableFetcher(const PackagePrinter& printer, const Nel40Package& nel40, const Nel40Component& wanted)
+  TableFetcher(const PackagePrinter& printer, const Nel40Package& nel40, const Nel40Component& wanted,
+               double& temperature)
       : nel40_(nel40),
         code_(wanted.code),
+        temperature_(temperature),
         failures_(printer, PropertyError::kComponentDataErrors, PropertyWarning::kExtrapolatedNel40Data, wanted.code,
                   wanted.slot) {}
 
   void FetchSaturationLine(const TablePoints& points, SaturationRows& rows) {
+    temperature_ = points.start - points.step;
     for (Int p = 1; p <= kMaxComponentPoints; ++p) {
-      const Nel40Answer answer = Ask(Nel40Query::kSaturationAtTemperature, Nel40Subject::kSaturationLine, points.At(p));
-      rows.temperature(p) = points.At(p);
+      temperature_ += points.step;
+      const Nel40Answer answer = Ask(Nel40Query::kSaturationAtTemperature, Nel40Subject::kSaturationLine);
+      rows.temperature(p) = temperature_;
       rows.density(p) = answer.liquid.density;
       rows.specific_heat(p) = answer.liquid.specific_heat;
       rows.viscosity(p) = answer.liquid.viscosity;
@@ -99,9 +106,11 @@ class TableFetcher {
   }
 
   void FetchIdealGas(const TablePoints& points, IdealGasRows& rows) {
+    temperature_ = points.start - points.step;
     for (Int p = 1; p <= kMaxComponentPoints; ++p) {
-      const Nel40Answer answer = Ask(Nel40Query::kIdealGas, Nel40Subject::kIdealGas, points.At(p));
-      rows.temperature(p) = points.At(p);
+      temperature_ += points.step;
+      const Nel40Answer answer = Ask(Nel40Query::kIdealGas, Nel40Subject::kIdealGas);
+      rows.temperature(p) = temperature_;
       rows.enthalpy(p) = answer.vapour.enthalpy;
       rows.specific_heat(p) = answer.vapour.specific_heat;
       rows.viscosity(p) = answer.vapour.viscosity;
@@ -110,19 +119,20 @@ class TableFetcher {
   }
 
  private:
-  Nel40Answer Ask(Nel40Query query, Nel40Subject subject, double temperature) {
-    const Nel40Answer answer = AskAboutComponent(nel40_, query, code_, temperature);
-    if (answer.status > 0) failures_.Report(subject, temperature, answer);
+  Nel40Answer Ask(Nel40Query query, Nel40Subject subject) {
+    const Nel40Answer answer = AskAboutComponent(nel40_, query, code_, temperature_);
+    if (answer.status > 0) failures_.Report(subject, temperature_, answer);
     return answer;
   }
 
   const Nel40Package& nel40_;
   Int code_;
+  double& temperature_;
   Nel40FailureLog failures_;
 };
 
 void FetchTables(const PackagePrinter& printer, const Nel40Package& nel40, const Nel40Component& wanted,
-                 ComponentSlot& component) {
+                 double& temperature, ComponentSlot& component) {
   const PureComponentConstants& constants = component.ComponentConstants;
   const TemperatureRange working{std::min(wanted.range.lower, wanted.range.upper),
                                  std::max(wanted.range.lower, wanted.range.upper) + kRangeExtension};
@@ -138,18 +148,20 @@ void FetchTables(const PackagePrinter& printer, const Nel40Package& nel40, const
           printer, PropertyWarning::kCouldBeIncondensable,
           {.ref = wanted.code, .value = constants.critical_temperature, .text = "NEL40", .ints = {wanted.slot}});
     }
-    TableFetcher(printer, nel40, wanted).FetchSaturationLine(SaturationPoints(constants, working), record.saturation);
+    TableFetcher(printer, nel40, wanted, temperature)
+        .FetchSaturationLine(SaturationPoints(constants, working), record.saturation);
   }
   if (has_vapour) {
-    TableFetcher(printer, nel40, wanted).FetchIdealGas(IdealGasPoints(constants, working), record.ideal_gas);
+    TableFetcher(printer, nel40, wanted, temperature)
+        .FetchIdealGas(IdealGasPoints(constants, working), record.ideal_gas);
   }
 }
 
 }  // namespace
 
 void GetComponentDataFromNel40(const PackagePrinter& printer, const Nel40Package& nel40, const Nel40Component& wanted,
-                               PropertyPackageTables& tables, PropertyInputStore& input) {
-  const Nel40Answer answer = AskAboutComponent(nel40, Nel40Query::kConstants, wanted.code);
+                               double& temperature, PropertyPackageTables& tables, PropertyInputStore& input) {
+  const Nel40Answer answer = AskAboutComponent(nel40, Nel40Query::kConstants, wanted.code, temperature);
   ComponentDataSetInput& names = input.component_sets(wanted.slot);
   names.bank_entry_name = answer.name;
   if (names.name.blank()) names.name = answer.name;
@@ -162,7 +174,7 @@ void GetComponentDataFromNel40(const PackagePrinter& printer, const Nel40Package
     printer.log.counts.last_check = CheckResult::kNotInBank;
     return;
   }
-  FetchTables(printer, nel40, wanted, component);
+  FetchTables(printer, nel40, wanted, temperature, component);
 }
 
 }  // namespace plate

@@ -16,8 +16,9 @@ struct Nel40Component {
 };
 
 /// Fetches a component's name, its constants and the tables that its phase indicator calls for, and reports what the
-/// package does not deliver.
+/// package does not deliver. `temperature`, K, is the cell that every request passes: the constants are asked for at
+/// whatever it holds, and each table point leaves its own temperature in it.
 void GetComponentDataFromNel40(const PackagePrinter& printer, const Nel40Package& nel40, const Nel40Component& wanted,
-                               PropertyPackageTables& tables, PropertyInputStore& input);
+                               double& temperature, PropertyPackageTables& tables, PropertyInputStore& input);
 
 }  // namespace plate

@@ -150,8 +150,8 @@ class ComponentLineCheck {
     CopyComponentPhaseIndicator(store_, entry, package_.tables);
     const Int code = store_.component_line(entry).ComponentLineBankCode;
     if (code == 0) return;
-    GetComponentDataFromNel40(package_.Printer(control_), package_.nel40, {entry, code, widened_}, package_.tables,
-                              package_.input);
+    GetComponentDataFromNel40(package_.Printer(control_), package_.nel40, {entry, code, widened_},
+                              package_.state.nel40_temperature, package_.tables, package_.input);
   }
 
   void AlignPhases(Int stream) {

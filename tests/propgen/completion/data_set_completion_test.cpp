@@ -14,6 +14,7 @@
 #include "propgen/completion/phase_molecular_weights.h"
 #include "propgen/completion/second_liquid.h"
 #include "propgen/completion/thx_completion.h"
+#include "streamprops/stream_properties.h"
 #include "streamprops/stream_state.h"
 #include "streamprops/stream_state_record.h"
 #include "support/message_codes.h"
@@ -207,6 +208,24 @@ TEST_F(DataSetCompletionTest, PhaseEnthalpiesAndWeightsCloseTheirBalancesOnACroo
   EXPECT_EQ(phases.VapourMoleFraction(5), 0.99999);
 }
 
+// The loader takes a quality from 1 - 1e-6 on as the dew point; the phases must still add up to the stream.
+TEST_F(DataSetCompletionTest, PhaseEnthalpiesCloseTheirBalanceWithADewPointJustShortOfAllVapour) {
+  DataSetTables& set = LoadMixture({0.0, 0.2, 0.5, 0.8, 1.0 - 5e-7});
+  set.ThxTable.enthalpy(2) += 30e3;
+  set.ThxTable.enthalpy(3) += 60e3;
+  set.ThxTable.enthalpy(4) += 20e3;
+  set.VapourPropertyTable.specific_heat.fill(1500.0);
+  PreparePhaseEnthalpies(tables, 1);
+  const PhasePoints& phases = set.PhasePointRows;
+  for (Int i = 2; i <= 4; ++i) {
+    const double x = set.ThxTable.quality(i);
+    const double h = set.ThxTable.enthalpy(i);
+    EXPECT_NEAR((1.0 - x) * phases.LiquidPhaseEnthalpy(i) + x * phases.VapourPhaseEnthalpy(i), h, 1e-9 * h) << i;
+  }
+  EXPECT_EQ(phases.LiquidPhaseEnthalpy(1), set.ThxTable.enthalpy(1));
+  EXPECT_NEAR(phases.VapourPhaseEnthalpy(5), set.ThxTable.enthalpy(5), 1e-9 * set.ThxTable.enthalpy(5));
+}
+
 TEST_F(DataSetCompletionTest, GivenPhaseValuesAreKeptAndAMissingStreamWeightComesFromTheDewPoint) {
   DataSetTables& set = LoadMixture({0.0, 0.5, 1.0});
   set.PhasePointRows.LiquidPhaseEnthalpy(2) = 1234.0;
@@ -239,6 +258,18 @@ TEST_F(DataSetCompletionTest, AnIsothermalCurveIsExtendedByItsLatentHeat) {
   EXPECT_NEAR(set.ThxTable.enthalpy(1), 7e5, 1e-6);
   EXPECT_NEAR(set.ThxTable.enthalpy(4), 7e5 + kLatentHeat, 1e-6);
   EXPECT_EQ(set.ThxTable.temperature(4), 350.0);
+}
+
+// With 0.0076 K across its one interval, the curve is carried straight on by the slope of that interval.
+TEST_F(DataSetCompletionTest, ANearlyIsothermalCurveIsCarriedStraightOnToBothEnds) {
+  DataSetTables& set = LoadMixture({0.3, 0.7}, 1e5, 350.0, 0.019);
+  const ThxRows given = set.ThxTable;
+  ComputeLatentHeatAndSlopes(tables, 1, printer.log);
+  const double dh = std::abs(given.enthalpy(2) - given.enthalpy(1));
+  const double dT_dx = (std::abs(given.temperature(2) - given.temperature(1)) / dh) / ((0.7 - 0.3) / dh);
+  ASSERT_EQ(set.TwoPhaseRange.count, 4);
+  EXPECT_EQ(set.ThxTable.temperature(1), given.temperature(1) - 0.3 * dT_dx);
+  EXPECT_EQ(set.ThxTable.temperature(4), given.temperature(2) + (1.0 - 0.7) * dT_dx);
 }
 
 TEST_F(DataSetCompletionTest, EnthalpiesGivenForOnePhaseOnlyAreContinuedToTheAddedEnds) {
@@ -353,7 +384,7 @@ TEST_F(DataSetCompletionTest, AMiddleLevelTakesTheSecantToTheLevelAboveIt) {
 TEST_F(DataSetCompletionTest, AStreamOfOneComponentTakesItsCriticalPointAndAnyPhaseTheDefaultSurfaceTension) {
   AddConstantLiquid(tables, 1, kLightOil, 0.5e5);
   DataSetTables& boiling = LoadMixture({0.0, 0.5, 1.0});
-  boiling.LiquidPropertyTable.surface_tension.fill(0.05);
+  boiling.LiquidPropertyTable.surface_tension.fill(kNotGiven);
   StreamTables& stream = tables.stream(1);
   stream.FirstComponentSlot = stream.LastComponentSlot = 3;
   stream.SurfaceTensionFlag = false;
@@ -378,14 +409,19 @@ TEST_F(DataSetCompletionTest, ASinglePhaseLevelIsReportedAndLendsNothingToItsNei
   EXPECT_NEAR(set.CondensationData.PseudoComponentMolecularWeight.condensable, 50.0, 1e-9);
 }
 
+// Only the level that gives no surface tension takes the default; the other keeps its own.
 TEST_F(DataSetCompletionTest, DefaultSurfaceTensionAndAnUnlikelyCompressibilityAreAnnounced) {
-  LoadWater(kWaterAt1Bar);
-  const DataSetTables& upper = LoadWater(kWaterAt10Bar);
+  const DataSetTables& lower = LoadWater(kWaterAt1Bar);
+  DataSetTables& upper = LoadWater(kWaterAt10Bar);
+  upper.LiquidPropertyTable.surface_tension.fill(kNotGiven);
+  const TableRow given = lower.LiquidPropertyTable.surface_tension;
   tables.stream(1).SurfaceTensionFlag = false;
   tables.stream(1).PackageMolecularWeight = 24.5;  // Z is 1.34 at 1 bar and 1.26 at 10 bar.
   Complete();
   EXPECT_THAT(Codes(), ElementsAre(816, 823));
-  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(2), 0.02);
+  EXPECT_EQ(lower.LiquidPropertyTable.surface_tension, given);
+  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(1), 0.02);
+  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(upper.LiquidPointCount), 0.02);
 }
 
 TEST_F(DataSetCompletionTest, InterpolationErrorOfAParabola) {
@@ -414,6 +450,45 @@ TEST_F(DataSetCompletionTest, SteamDiffusesThroughAirAsMeasured) {
   const double heat_capacity = set.VapourPropertyTable.density(3) * 2000.0;
   const double lewis = 0.02 / (heat_capacity * gas.DiffusionCoefficient * std::pow(390.0 / 298.15, 1.75));
   EXPECT_NEAR(gas.MassTransferFactor(3) * std::pow(lewis, 2.0 / 3.0), 18.0 / kMixtureWeight / 2000.0, 1e-8);
+}
+
+// The estimates are formed as their formulas are written, so that they agree to the last digit.
+TEST_F(DataSetCompletionTest, WeightsAndGasDataFollowTheirFormulas) {
+  DataSetTables& set = LoadMixture({0.0, 0.3, 0.6, 1.0}, 1.3e5);
+  set.VapourPropertyTable.density(4) *= 0.93;
+  AddComponents(set, {{1.0, 1.0, 0.6}, {5.0, 0.0, 0.3}, {13.0, 0.0, 0.1}});
+  set.PhaseCompositionTable.vapour(2, 2) = 0.17;
+  set.PhaseCompositionTable.vapour(2, 3) = 0.23;
+  Complete();
+  const PhasePoints& phases = set.PhasePointRows;
+  const GasDiffusionData& gas = set.CondensationData;
+  const double p = 1.3e5;
+  const auto vapour = [&](Int i) {
+    return GetStreamProperties(tables, 1, InterpolationMode::kLinear, PropertyPhaseSelector::kVapour,
+                               phases.PointTemperature(i), p);
+  };
+
+  const double z = p * kMixtureWeight / (8314.3 * phases.PointTemperature(4) * vapour(4).density);
+  EXPECT_EQ(phases.VapourPhaseMolecularWeight(3), z * 8314.3 * phases.PointTemperature(3) * vapour(3).density / p);
+
+  // Nitrogen and carbon dioxide do not condense; their means are taken point by point and then averaged.
+  double volume = 0.0;
+  double weight = 0.0;
+  for (Int i = 1; i <= 4; ++i) {
+    const double n2 = set.PhaseCompositionTable.vapour(i, 2);
+    const double co2 = set.PhaseCompositionTable.vapour(i, 3);
+    volume += (n2 * 18.5 + co2 * 26.7) / (n2 + co2);
+    weight += (n2 * 28.0 + co2 * 44.0) / (n2 + co2);
+  }
+  EXPECT_EQ(gas.PseudoComponentDiffusionVolume.non_condensable, volume / 4.0);
+  EXPECT_EQ(gas.PseudoComponentMolecularWeight.non_condensable, weight / 4.0);
+
+  const PropertyLookUp at = vapour(2);
+  const double t = phases.PointTemperature(2);
+  const double diffusivity = gas.DiffusionCoefficient * std::pow(t / gas.DiffusionReferenceTemperature, 1.75);
+  EXPECT_EQ(gas.MassTransferFactor(2),
+            gas.PseudoComponentMolecularWeight.condensable * p / (8314.3 * t * at.density * at.specific_heat) *
+                std::pow(at.density * at.specific_heat * diffusivity / at.conductivity, 0.66666));
 }
 
 TEST_F(DataSetCompletionTest, ManyComponentsAreLumpedByTheirReadinessToCondense) {

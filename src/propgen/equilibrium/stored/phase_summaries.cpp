@@ -29,7 +29,7 @@ Array<double, 2, 2> SumFractionsByPhasePair(Row<const Int> group, Row<const doub
   }
   for (Int a = 1; a <= 2; ++a) {
     for (Int b = 1; b <= 2; ++b) {
-      if (weights(a, b) != 0.0) means(a, b) /= weights(a, b);
+      if (weights(a, b) != 0.0) means(a, b) /= weights(a, b);  // A pair of phases without members stays 0, not 0/0.
     }
   }
   return means;

@@ -11,7 +11,7 @@ constexpr double kSmallestStoredK = 1e-4;
 constexpr double kSameK = 1e-6;
 constexpr double kTraceInSecondLiquid = 1e-6;
 
-/// A component that is in neither phase gets 1.
+/// A component that is in neither phase (both fractions not given, or both 0) gets 1.
 double Ratio(double vapour, double liquid) { return vapour == liquid ? 1.0 : vapour / liquid; }
 
 /// Against both liquids together.

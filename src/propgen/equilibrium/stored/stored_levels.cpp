@@ -46,10 +46,12 @@ class MovingRegion {
         look_up_(look_up),
         count_(std::min(lower.LevelShapePointCount, kMaxLevelShapePoints)),
         slopes_(lower.LevelShapeSlopes) {
+    // Two levels at one pressure give no secant (and no weight, 0/0): the lower level serves with its own slopes.
     if (!HasTwoPressures()) return;
-    const double per_ln_pressure = 1.0 / std::log(upper.SetPressure / lower.SetPressure);
+    const double ln_ratio = std::log(upper.SetPressure / lower.SetPressure);
     for (Int k = 1; k <= count_; ++k) {
-      slopes_(k) = Combine(per_ln_pressure, upper.LevelShapePoints(k), -per_ln_pressure, lower.LevelShapePoints(k));
+      const ThxPoint rise = Difference(upper.LevelShapePoints(k), lower.LevelShapePoints(k));
+      slopes_(k) = {rise.temperature / ln_ratio, rise.enthalpy / ln_ratio, rise.quality / ln_ratio};
     }
   }
 
@@ -92,7 +94,8 @@ class MovingRegion {
     bubble.enthalpy = dew.enthalpy = (bubble.enthalpy + dew.enthalpy) / 2.0;
   }
 
-  /// A single level has no slopes for its inner points, so they keep their places between the ends.
+  /// A single level has no slopes for its inner points, so they keep their places between the ends. Where the ends
+  /// coincide, as the temperatures of a pure fluid do, the inner points stay with the bubble point instead of 0/0.
   void KeepInnerPlaces(const Shape& own, Shape& shifted) const {
     for (Int k = 2; k < count_; ++k) {
       for (const auto member : {&ThxPoint::temperature, &ThxPoint::enthalpy}) {
@@ -107,6 +110,8 @@ class MovingRegion {
     }
   }
 
+  /// A quality has no fade length of its own; the least one for temperatures serves, where one left by whatever was
+  /// looked up before would make the answer depend on the order of the look-ups.
   double FadeLength(Int end) const {
     // A quality has no length of its own to fade over, and one left by an earlier look-up would make the answer
     // depend on the order of the calls; the least length serves.
@@ -136,7 +141,9 @@ IndexRange RegionOfState(const StoredDataSet& set, const StoredLookUp& look_up, 
   return PointsWithinRows(set.SetBubblePoint, set.SetDewPoint);
 }
 
-/// The bubble and dew points of both levels lie on one line in ln P, so the first level alone gives them.
+/// The bubble and dew points of both levels lie on one line in ln P, so the first level alone gives them. Each level
+/// is then matched at its own bubble or dew point: left with its whole rows, the second level would give the values
+/// of its first, liquid, point.
 void MatchPhaseBoundary(const MovingRegion& region, StoredQuantity given, LevelInterpolation& at) {
   const Shape shifted = region.Shifted(*at.match(1).set);
   at.bubble = shifted(1);

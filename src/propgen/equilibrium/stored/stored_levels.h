@@ -71,7 +71,8 @@ LevelInterpolation InterpolateBetweenPressureLevels(const DataSetStore& store, c
 Interpolated InterpolateInLevel(const StoredLookUp& look_up, const LevelMatch& level, IndexRange range,
                                 const CurveRow& row);
 
-/// A run of at least one point that lies within the rows of a set.
+/// A run of at least one point that lies within the rows of a set, so that a set without a bubble or a dew point
+/// still leaves a point to read.
 IndexRange PointsWithinRows(Int first, Int last);
 
 }  // namespace plate

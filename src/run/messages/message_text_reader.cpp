@@ -111,7 +111,7 @@ MessageTextReader::Outcome MessageTextReader::CopyCode(const MessageInserts& ins
   } else {
     const std::string replacement = Replacement(code, inserts);
     if (position_ + std::ssize(replacement) - 1 > kBufferSize) {
-      // The next part begins with this code again. A new line that followed a long insert may have left text of it
+      // The next call begins with this code again. A new line that followed a long insert may have left text of it
       // here, beyond the position.
       Blank(position_, kBufferSize);
       return ReaderState::kContinued;

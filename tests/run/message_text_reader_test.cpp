@@ -85,7 +85,7 @@ TEST_F(MessageTextReaderTest, LongTextIsWrappedBetweenWordsAndComesInParts) {
 TEST(MessageTextReader, AnInsertCutAtTheBufferEndLeavesTheRestOfTheBufferBlank) {
   // Insert 3 and the stream's number make a word longer than a line. The new line code after it brings the position
   // back to the start of line 7, over the tail of that word; the insert that is then cut at the buffer's end blanks
-  // line 7 before the part ends.
+  // line 7 before the call returns.
   const std::string stream_insert = "&   " + std::string(76, 'I');
   RecordFiles files;
   files.OpenInMemory(kUnit, "&\n\n" + stream_insert + "\n\n\n\n\n\n\n\n&M 40\n&NL&NL&NL&NLabcd&ST&NL&ST\n");

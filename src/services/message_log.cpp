@@ -53,17 +53,17 @@ Int CountMessages(const MessageTable& table, Int code) {
 
 void DeleteMessages(MessageTable& table, const MessageSelection& selection, ErrorWarningCounts& counts) {
   counts.last_check = CheckResult::kAccepted;
-  Int kept = 0;
-  for (Int position = 1; position <= table.count; ++position) {
-    const MessageEntry& entry = table.entries(position);
-    if (position >= selection.first_position && position <= selection.last_position &&
-        entry.code >= selection.first_code && entry.code <= selection.last_code) {
-      Tally(table, entry.kind, -1, counts);
-    } else {
-      table.entries(++kept) = entry;
+  // The codes go one after another, each over the positions as the deletions of the codes before it have left them.
+  for (Int code = selection.first_code; code <= selection.last_code; ++code) {
+    // Positions beyond the entry count hold no message: taking one back would count it twice.
+    for (Int position = std::min(selection.last_position, table.count); position >= selection.first_position;
+         --position) {
+      if (table.entries(position).code != code) continue;
+      Tally(table, table.entries(position).kind, -1, counts);
+      for (Int later = position; later < table.count; ++later) table.entries(later) = table.entries(later + 1);
+      --table.count;
     }
   }
-  table.count = kept;
 }
 
 }  // namespace plate

@@ -26,7 +26,8 @@ struct MessageSelection {
   Int last_position = MessageTable::kSlots;
 };
 
-/// Deletes entries, which take back what they counted, and closes the gaps.
+/// Deletes entries code by code, each over the range of positions as it then stands; the entries deleted take back
+/// what they counted, and the later ones close the gaps.
 void DeleteMessages(MessageTable& table, const MessageSelection& selection, ErrorWarningCounts& counts);
 
 /// A message table together with the counts that its caller keeps.

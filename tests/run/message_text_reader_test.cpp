@@ -82,5 +82,22 @@ TEST_F(MessageTextReaderTest, LongTextIsWrappedBetweenWordsAndComesInParts) {
   EXPECT_EQ(letters(whole), letters(file.substr(6)));
 }
 
+TEST(MessageTextReader, AnInsertCutAtTheBufferEndLeavesTheRestOfTheBufferBlank) {
+  // Insert 3 and the stream's number make a word longer than a line. The new line code after it brings the position
+  // back to the start of line 7, over the tail of that word; the insert that is then cut at the buffer's end blanks
+  // line 7 before the call returns.
+  const std::string stream_insert = "&   " + std::string(76, 'I');
+  RecordFiles files;
+  files.OpenInMemory(kUnit, "&\n\n" + stream_insert + "\n\n\n\n\n\n\n\n&M 40\n&NL&NL&NL&NLabcd&ST&NL&ST\n");
+  MessageTextReader reader{files, kUnit};
+  ASSERT_EQ(reader.ReadMessageText(ReaderState::kPreamble), ReaderState::kPreamble);
+  const MessageInserts stream_5{{5, 0, 0, 0}, {.integers = {std::string(20, 'P'), "", "", ""}}};
+
+  EXPECT_EQ(reader.ReadMessageText(ReaderState::kSearch, 40, stream_5), ReaderState::kContinued);
+  EXPECT_EQ(reader.line_count(), 7);
+  EXPECT_EQ(reader.line(6), " abcd" + std::string(75, 'I'));
+  EXPECT_EQ(reader.line(7), std::string(80, ' '));
+}
+
 }  // namespace
 }  // namespace plate

@@ -52,5 +52,21 @@ TEST_F(MessageLogTest, RemovedMessagesTakeBackWhatTheyCounted) {
   EXPECT_EQ(counts.errors, 2);
 }
 
+TEST_F(MessageLogTest, EachCodeIsDeletedOverThePositionsAsTheEarlierCodesLeftThem) {
+  // Deleting 11 moves both 12s up into positions 1 and 2, where the search for 12 then finds them.
+  for (const Int code : {11, 12, 12}) log.Error(code);
+  DeleteMessages(table, {.first_code = 11, .last_code = 12, .first_position = 1, .last_position = 2}, counts);
+  EXPECT_EQ(Codes(), std::vector<Int>{});
+  EXPECT_EQ(counts.errors, 0);
+  EXPECT_EQ(table.error_count, 0);
+
+  // After 11 has gone, position 2 lies beyond the count: the copy of 12 left there is no message.
+  for (const Int code : {11, 12}) log.Warning(code);
+  DeleteMessages(table, {.first_code = 11, .last_code = 12, .first_position = 1, .last_position = 2}, counts);
+  EXPECT_EQ(table.count, 0);
+  EXPECT_EQ(counts.warnings, 0);
+  EXPECT_EQ(table.warning_count, 0);
+}
+
 }  // namespace
 }  // namespace plate

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Int kCodeHeldAsReal = -1;
 constexpr std::string_view kCodeCharacters = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ   ";
-/// By unit system. The unit table has no labels for the absolute scales, and calls the Metric degree a kelvin.
+/// By unit system. The unit table has no labels for the absolute scales, and calls the Metric degree a kelvin. A
+/// British absolute temperature is in degrees Rankine, so it is labelled R, not K as the other absolute scales are.
 constexpr Array<char, 6> kTemperatureLetters = {'C', 'F', 'C', 'K', 'R', 'K'};
 constexpr std::size_t kLongestText = 20;
 constexpr std::size_t kLongestZeroRun = 7;
@@ -37,6 +38,7 @@ std::string DropTrailingZeros(std::string field) {
   return field;
 }
 
+/// A NaN lies in no band and takes the last form, in which it prints as NaN.
 std::string_view FixedPointLayout(double size) {
   if (size < 1e-20) return "F10.1";
   if (size > 1e-6 && size < 1e-4) return "F10.7";

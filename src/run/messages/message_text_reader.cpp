@@ -110,7 +110,12 @@ MessageTextReader::Outcome MessageTextReader::CopyCode(const MessageInserts& ins
     position_ = LineEnd() + 1;
   } else {
     const std::string replacement = Replacement(code, inserts);
-    if (position_ + std::ssize(replacement) - 1 > kBufferSize) return ReaderState::kContinued;
+    if (position_ + std::ssize(replacement) - 1 > kBufferSize) {
+      // The next call begins with this code again. A new line that followed a long insert may have left text of it
+      // here, beyond the position.
+      Blank(position_, kBufferSize);
+      return ReaderState::kContinued;
+    }
     buffer_.Put(position_, replacement);
     position_ += std::ssize(replacement);
   }
@@ -122,6 +127,8 @@ MessageTextReader::Outcome MessageTextReader::CopyCode(const MessageInserts& ins
 MessageTextReader::Outcome MessageTextReader::CopyCharacter() {
   const char character = record_(column_);
   if (character == escape_) {
+    // The escape character that ends a text is not shown, even where a long insert has run the text past the end of
+    // its line and nothing is left there to blank.
     Blank(position_, LineEnd());
     return ReaderState::kComplete;
   }

@@ -415,5 +415,13 @@ TEST(MissingValues, AreTakenFromTheNeighboursOrFromAStraightLine) {
   EXPECT_EQ(InterpolateLinearTwoPoints(1, 5, 1, 9, 3), 5);
 }
 
+TEST(MissingValues, AFilledValueThatReadsAsNotGivenIsNotCarriedOn) {
+  // The mean of 1e-19 and 0 is 5e-20, which reads as not given: the last point then takes 1e-19, the last value given.
+  const Array<bool, 4> flags = {true, true, false, true};
+  std::vector<double> values = {1e-19, kGap, 0, kGap};
+  EXPECT_EQ(FillMissingPointValues(flags, values), 2);
+  EXPECT_EQ(values, (std::vector<double>{1e-19, 5e-20, 0, 1e-19}));
+}
+
 }  // namespace
 }  // namespace plate::testing_support

@@ -117,6 +117,7 @@ void MakeComposition(const OldInputContext& old, Int stream) {
     mass += own.ComponentMassFractions(slot);
     moles += own.ComponentMoleFractions(slot);
   }
+  // Sums that are not numbers are refused like sums of nothing, rather than spread over every fraction.
   if (!(mass >= kSmallestFraction && moles >= kSmallestFraction)) {
     return ReportPropertyMessage(old.printer(), PropertyError::kCompositionsAllZero, {.ref = stream});
   }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "old_path_case.h"
@@ -65,6 +66,23 @@ TEST_F(OldComponents, ImplausibleSaturationLinesAreResetOrRefused) {
   EXPECT_FALSE(RunOldOnText(kStream + Propane() + "421 2 1 3\n"));
   EXPECT_THAT(PNumbers(message::kPackageError), ElementsAre(12));
   EXPECT_FALSE(IsValueGiven(Component().ComponentConstants.critical_pressure));
+}
+
+TEST_F(OldComponents, AResetVapourPressureCarriesItsLogarithmOn) {
+  // Pressures that rise too slowly are each put on the least gradient from the point before, whose logarithm is carried
+  // on as it was formed; taken again from a pressure of a few pascals, it would move the next pressure in its last
+  // digit.
+  for (const double first : {5e-6, 1e-5, 2e-5}) {  // bar
+    char pressures[80];
+    std::snprintf(pressures, sizeof pressures, "421 %.9g %.9g %.9g\n", 1.05 * first, first, 1.002 * first);
+    ASSERT_TRUE(RunOldOnText(kStream + Propane() + pressures)) << first;
+    EXPECT_THAT(PNumbers(message::kPackageWarning), Contains(56));
+    const ComponentTableRow& pressure = Component().ComponentTableRecord.saturation.vapour_pressure;
+    const double second = std::log(pressure(1)) + 100 * (1.0 / 240 - 1.0 / 270);
+    const double third = second + 100 * (1.0 / 270 - 1.0 / 300);
+    EXPECT_EQ(pressure(2), std::exp(second)) << first;
+    EXPECT_EQ(pressure(3), std::exp(third)) << first;
+  }
 }
 
 TEST_F(OldComponents, AirHasItsMolecularWeightOnEveryBasis) {

@@ -202,6 +202,33 @@ TEST_F(OldStreamSets, APointBarelyPastTheBubblePointIsMovedOntoIt) {
   EXPECT_EQ(Loaded().TwoPhaseRange.bubble, 2);
 }
 
+TEST_F(OldStreamSets, PointsBarelyInsideTheTwoPhaseRangeMoveByTheirOwnSlopes) {
+  // The second point goes onto the bubble point, the fourth onto the dew point, each along the interval on its
+  // two-phase side: enthalpy less (or plus) the change of quality x enthalpy step / temperature step / quality slope.
+  const struct {
+    std::vector<double> temperature, enthalpy;
+    double dew_quality;
+  } cases[] = {{{340, 353.4, 364.9, 371.4, 380}, {0, 53350, 135018, 230778, 500e3}, 0.9998},
+               {{340, 353.7, 359.9, 365.7, 380}, {0, 68875, 189718, 270288, 500e3}, 1 - 0.0008}};
+  for (const auto& test : cases) {
+    const std::vector<double>& t = test.temperature;
+    const std::vector<double>& h = test.enthalpy;
+    const double x2 = 0.0005;
+    const double x4 = test.dew_quality;
+    ASSERT_TRUE(RunOldOn(With(Mixture(), {{321, t}, {322, h}, {323, {0, x2, 0.5, x4, 1}}})));
+    EXPECT_THAT(Codes(), ElementsAre(message::kPointMovedToPhaseBoundary, message::kPointMovedToPhaseBoundary));
+    const double s2 = (0.5 - x2) / (t[2] - t[1]);
+    const double s1 = (x4 - 0.5) / (t[3] - t[2]);
+    const ThxRows& curve = Loaded().ThxTable;
+    EXPECT_EQ(curve.temperature(2), t[1] - x2 / s2);
+    EXPECT_EQ(curve.enthalpy(2), h[1] - x2 * (h[2] - h[1]) / (t[2] - t[1]) / s2);
+    EXPECT_EQ(curve.temperature(4), t[3] + (1 - x4) / s1);
+    EXPECT_EQ(curve.enthalpy(4), h[3] + (1 - x4) * (h[3] - h[2]) / (t[3] - t[2]) / s1);
+    EXPECT_EQ(Loaded().TwoPhaseRange.bubble, 2);
+    EXPECT_EQ(Loaded().TwoPhaseRange.dew, 4);
+  }
+}
+
 TEST_F(OldStreamSets, PhaseDataStayWithTheirPointWhenOneIsDropped) {
   ASSERT_TRUE(
       RunOldOn(With(With(Mixture(), SecondLiquid({0.4, 0.4, 0.2, kGap, kGap})),
@@ -413,6 +440,14 @@ TEST(MissingValues, AreTakenFromTheNeighboursOrFromAStraightLine) {
     EXPECT_EQ(values, test.interpolated);
   }
   EXPECT_EQ(InterpolateLinearTwoPoints(1, 5, 1, 9, 3), 5);
+}
+
+TEST(MissingValues, AFilledValueThatReadsAsNotGivenIsNotCarriedOn) {
+  // The mean of 1e-19 and 0 is 5e-20, which reads as not given: the last point then takes 1e-19, the last value given.
+  const Array<bool, 4> flags = {true, true, false, true};
+  std::vector<double> values = {1e-19, kGap, 0, kGap};
+  EXPECT_EQ(FillMissingPointValues(flags, values), 2);
+  EXPECT_EQ(values, (std::vector<double>{1e-19, 5e-20, 0, 1e-19}));
 }
 
 }  // namespace

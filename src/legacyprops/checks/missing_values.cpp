@@ -35,7 +35,8 @@ Int FillMissingPointValues(Row<const bool> flags, Row<double> values) {
       }
       ++filled;
     }
-    previous = value;
+    // A mean of two tiny values can land among the not-given values; such a point does not become the last given one.
+    if (IsValueGiven(value)) previous = value;
   }
   return filled;
 }

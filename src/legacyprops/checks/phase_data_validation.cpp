@@ -214,6 +214,9 @@ bool InTwoPhaseRange(const SetUnderCheck& set, const QualitySpan& span, Int poin
 }
 
 /// Stores a component's fractions at a point, as moles where they are to be normalised, and adds them to the sums.
+/// Mass fractions are divided by the component's molecular weight before they are normalised by the sum of moles:
+/// normalising the mass fractions themselves by that sum would give no mole fractions at all (0.5 and 0.5 of weights
+/// 20 and 80 must become 0.8 and 0.2).
 void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int position, Int point,
                     CompositionSums& sums) {
   const double weight = set.tables.SetComponentItems(position).molecular_weight;

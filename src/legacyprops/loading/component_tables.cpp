@@ -93,6 +93,8 @@ bool MakeVapourPressuresPlausible(const Component& component) {
   bool reset = false;
   bool rising = true;
   Int reference = 1;
+  // The logarithm of a reset pressure goes on to the next point as it was formed, not taken again from the pressure.
+  double reference_ln_pressure = component.count >= 1 ? std::log(p(1)) : 0.0;
   for (Int point = 2; point <= component.count; ++point) {
     t(point) += shift;
     if (t(point) < t(reference) + kLeastStep) {
@@ -103,13 +105,17 @@ bool MakeVapourPressuresPlausible(const Component& component) {
     if (!rising) continue;
 
     const double run = 1.0 / t(reference) - 1.0 / t(point);
-    const double gradient = (std::log(p(point)) - std::log(p(reference))) / run;
+    double ln_pressure = std::log(p(point));
+    const double gradient = (ln_pressure - reference_ln_pressure) / run;
     const double plausible = std::clamp(gradient, 100.0, 10000.0);
+    // A gradient that is not a number (pressures of 0) counts as implausible, and is reported with the others.
     if (!component.from_nel40_or_ppds() && plausible != gradient) {
       reset = true;
-      p(point) = std::exp(std::log(p(reference)) + plausible * run);
+      ln_pressure = reference_ln_pressure + plausible * run;
+      p(point) = std::exp(ln_pressure);
     }
     reference = point;
+    reference_ln_pressure = ln_pressure;
   }
   if (reset || shift > 0.01) component.Report(PropertyWarning::kSaturationLineReset);
   if (!rising) component.Report(PropertyError::kVapourPressuresNotRising);
@@ -152,7 +158,8 @@ class LineBeyondTable {
   double slope_;
 };
 
-/// Warns of an estimate outside its likely range, and keeps it between `floor` and the top of that range.
+/// Warns of an estimate outside its likely range, and keeps it between `floor` and the top of that range. An estimate
+/// that is not a number is outside that range too, and becomes `floor`, so that none reaches the property generation.
 void LimitEstimate(const Component& component, EstimatedConstant which, double floor, double low, double high,
                    double& estimate) {
   if (estimate >= low && estimate <= high) return;
@@ -271,6 +278,8 @@ void CompleteTwoPhase(const Component& component, bool has_vapour_pressures) {
   CompleteCriticalPoint(component);
   CompleteCriticalVolume(component.constants);
   CompleteAcentricFactor(component);
+  // The logarithm at the limit is taken again with the limit: the first one may rest on a critical temperature or
+  // pressure that was not yet known.
   if (IsGivenInInput(component.data.DataSourceCode)) SetLowerLimitOfEquation(component);
 
   CompleteIdealGasTable(component);
@@ -283,6 +292,8 @@ void CompleteTwoPhase(const Component& component, bool has_vapour_pressures) {
 void CompleteComponent(const Component& component) {
   PureComponentConstants& constants = component.constants;
   const PhaseState phase = constants.ComponentPhaseIndicator;
+  // A table that the component needs and that has no point would be read at point 0; such a slot is refused, and a
+  // liquid-only slot without a saturation table alike, as nothing could be taken from it.
   if ((phase != PhaseState::kVapour && component.count < 1) ||
       (phase != PhaseState::kLiquid && component.data.ComponentTableRecord.ideal_gas_count < 1)) {
     return component.Report(PropertyError::kVapourPressuresNotRising);

@@ -65,6 +65,8 @@ bool ReportMixedUpLevels(const OldInputContext& old, Int stream, Int set) {
   return mixed_up;
 }
 
+/// A later level takes the code of the level before it, which is the first level's; taken from the first, it stays so
+/// when a level dropped earlier (and so never settled) lies between them.
 void SettlePressureDependence(PropertyPackageTables& tables, const DataSetRanges& range, Int set) {
   PressureDependence& of_first = tables.set(range.first).PressureDependenceCode;
   if (of_first == PressureDependence::kUnset) {
@@ -117,6 +119,7 @@ void MakeComposition(const OldInputContext& old, Int stream) {
     mass += own.ComponentMassFractions(slot);
     moles += own.ComponentMoleFractions(slot);
   }
+  // Sums that are not numbers are refused like sums of nothing, rather than spread over every fraction.
   if (!(mass >= kSmallestFraction && moles >= kSmallestFraction)) {
     return ReportPropertyMessage(old.printer(), PropertyError::kCompositionsAllZero, {.ref = stream});
   }

@@ -8,7 +8,6 @@
 #include "legacyprops/old_input_context.h"
 #include "propgen/completion/point_order.h"
 #include "propgen/components/table_tools.h"
-#include "proppkg/points/curve_corrections.h"
 #include "proppkg/reports/table_writers.h"
 #include "services/curve_integration.h"
 #include "services/property_messages.h"
@@ -125,16 +124,43 @@ void InterpolateQualities(ThxRows& curve, Int first) {
   }
 }
 
-/// An inner point that has only just left a single phase may be meant as the bubble or the dew point.
+/// An inner point that has only just left a single phase may be meant as the bubble or the dew point: when the quality
+/// rises much more steeply on its two-phase side, the point is carried along that side onto the boundary. The old input
+/// forms the enthalpy as (change of quality) x (enthalpy step) / (temperature step) / slope, in that order.
 void SharpenPhaseBoundary(const MessageLog& log, DataSetTables& set, Int stream, Int point) {
-  const CurveRow& quality = set.ThxTable.quality;
-  if (PhasesAtQuality(quality(point)) != PhaseState::kTwoPhase) return;
-  const CurveOfLevel level = {set.ThxTable, set.TwoPhaseRange.count, stream, set.DataSetPressure};
-  if (quality(point) < 0.001 && PhasesAtQuality(quality(point - 1)) == PhaseState::kLiquid) {
-    MoveOntoPhaseBoundary(level, point, PhaseBoundaryPoint::kBubble, log);
-  } else if (quality(point) > 0.999 && PhasesAtQuality(quality(point + 1)) == PhaseState::kVapour) {
-    MoveOntoPhaseBoundary(level, point, PhaseBoundaryPoint::kDew, log);
+  constexpr double kLeastStep = 0.1;       // K to each neighbour.
+  constexpr double kBarelyInside = 0.001;  // Quality between the point and the boundary.
+  constexpr double kFlatSlopeRatio = 0.1;
+  ThxRows& curve = set.ThxTable;
+  const double quality = curve.quality(point);
+  if (PhasesAtQuality(quality) != PhaseState::kTwoPhase || point <= 1 || point >= set.TwoPhaseRange.count) return;
+  const double temperature = curve.temperature(point);
+  const double enthalpy = curve.enthalpy(point);
+  const double step_before = temperature - curve.temperature(point - 1);
+  const double step_after = curve.temperature(point + 1) - temperature;
+  if (!(std::abs(step_before) > kLeastStep && std::abs(step_after) > kLeastStep)) return;
+  const double slope_before = (quality - curve.quality(point - 1)) / step_before;
+  const double slope_after = (curve.quality(point + 1) - quality) / step_after;
+  double change = 0.0;
+  if (quality < kBarelyInside && PhasesAtQuality(curve.quality(point - 1)) == PhaseState::kLiquid &&
+      slope_before < kFlatSlopeRatio * slope_after) {
+    change = quality;
+    curve.quality(point) = 0.0;
+    curve.temperature(point) = temperature - quality / slope_after;
+    curve.enthalpy(point) = enthalpy - quality * (curve.enthalpy(point + 1) - enthalpy) / step_after / slope_after;
+  } else if (quality > 1.0 - kBarelyInside && PhasesAtQuality(curve.quality(point + 1)) == PhaseState::kVapour &&
+             slope_after < kFlatSlopeRatio * slope_before) {
+    change = 1.0 - quality;
+    curve.quality(point) = 1.0;
+    curve.temperature(point) = temperature + change / slope_before;
+    curve.enthalpy(point) = enthalpy + change * (enthalpy - curve.enthalpy(point - 1)) / step_before / slope_before;
+  } else {
+    return;
   }
+  log.Note(message::kPointMovedToPhaseBoundary,
+           {{stream},
+            {set.DataSetPressure, temperature, change, curve.temperature(point)},
+            {Quantity::kPressure, Quantity::kTemperature, Quantity::kNone, Quantity::kTemperature}});
 }
 
 void CompleteQualities(const MessageLog& log, DataSetTables& set, Int stream) {

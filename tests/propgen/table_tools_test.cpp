@@ -51,6 +51,7 @@ TEST(MonotoneSlopes, ReportUnusableAbscissae) {
   };
   EXPECT_EQ(status({1, 3}, {1, 3, 2}), SlopeStatus::kNotMonotone);
   EXPECT_EQ(status({1, 3}, {1, 1, 2}), SlopeStatus::kRepeatedAbscissa);
+  EXPECT_EQ(status({1, 3}, {std::nan(""), 2, 3}), SlopeStatus::kNotMonotone);  // No span to tell a direction by.
   EXPECT_EQ(status({1, 0}, {1, 2, 3}), SlopeStatus::kNoPoints);
   EXPECT_EQ(status({1, 2}, {1, 2, 3}), SlopeStatus::kFormed);
   EXPECT_THAT(slopes, ElementsAre(2, 2, 0));

@@ -20,6 +20,8 @@ constexpr double kStepDamping = 5.0;           // Largest deviations that are ad
 /// Checks the abscissae, clearing the inner slopes on the way.
 SlopeStatus CheckAbscissae(IndexRange points, Row<const double> x, Row<double> slopes) {
   const double span = x(points.last) - x(points.first);
+  // An end that is not a number leaves no span to tell the direction by; the slopes next to it would be NaN and yet
+  // pass for formed, so the table counts as not monotone.
   SlopeStatus status = std::abs(span) >= kLeastSpan ? SlopeStatus::kFormed : SlopeStatus::kNotMonotone;
   for (Int i = points.first; i < points.last; ++i) {
     if (i > points.first) slopes(i) = 0.0;

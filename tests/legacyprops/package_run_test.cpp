@@ -2,6 +2,7 @@
 #include <string>
 
 #include "old_path_case.h"
+#include "streamprops/power_law.h"
 #include "streamprops/stream_state.h"
 #include "support/textbook_components.h"
 
@@ -66,6 +67,19 @@ TEST_F(PackageOnOldPath, FlashesAComponentStream) {
   temperatures_ = {280, 320};
   ASSERT_TRUE(RunStageOn("301 S    4\n302 1 1 2 3 17\n")) << Printed(kListing);
   EXPECT_NEAR(State(FlashKind::kQuality, 0.5).temperature, kPropane.SaturationTemperature(10e5), 0.01);
+}
+
+TEST_F(PackageOnOldPath, AStreamWithoutPowerLawLinesFlowsAsAnOrdinaryLiquid) {
+  // Neither a stream made from its components, whose set is not checked point by point, nor one that has no set of
+  // its own gives lines 318 and 319, so both flow with a flow index of 1.
+  streams_ = {{10e5}, {10e5}};
+  temperatures_ = {280, 320};
+  control_.stream_count = 2;
+  ASSERT_TRUE(RunStageOn("301 S    4\n302 1 1 2 3 17\n401 C    4\n402 2 1 2 3 17\n")) << Printed(kListing);
+  for (const Int stream : {1, 2}) {
+    EXPECT_TRUE(Stream(stream).NewtonianStreamFlag) << stream;
+    EXPECT_EQ(GetPowerLawParameters(engine_->properties, stream, 10e5, 285.0).flow_index, 1.0) << stream;
+  }
 }
 
 TEST_F(PackageOnOldPath, ReportsAnOverriddenSetBeforeAndAfterItsCompletion) {

@@ -137,6 +137,11 @@ void CheckOldStreamData(const OldInputContext& old) {
   // The component sets are loaded along with the stream sets: the checks of the component input read a component's
   // constants and tables from its slot, and only a bank or NEL40 would fill the slot of one given in the input.
   SetUpComponentConstants(old.package.input, tables, kEverySet, kEverySet);
+  // Every stream starts as an ordinary liquid; only the check of a stream's first level can find power-law
+  // parameters. A stream whose levels this path does not check (one made from its components, or one without a set
+  // of its own) would otherwise be taken as a power-law liquid whose parameters are all missing, and its apparent
+  // viscosity would come out some twenty orders of magnitude too small.
+  for (StreamTables& stream : tables.stream) stream.NewtonianStreamFlag = true;
 
   CheckOldStreamHeaders(old);
   const TemperatureRange temperatures = CheckOldStreamConditions(old);

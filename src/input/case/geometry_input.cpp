@@ -118,6 +118,7 @@ void MergeNamedPlate(const InputContext& context, PrintControl& print, Int plate
 }
 
 PlateBankSource TakePlateFromItsSource(const InputContext& context, PrintControl& print, Int plate_data_unit) {
+  // The host ends every text it sends with a NUL: counted along, a one-letter name would pass for a plate name.
   const std::string_view name = TrimRight(UpToNul(context.texts.PlateName));
   const std::string_view manufacturer = TrimRight(UpToNul(context.texts.PlateManufacturer));
   if (name.size() < 2 || manufacturer == "User Defined") return PlateBankSource::kInput;

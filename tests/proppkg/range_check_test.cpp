@@ -123,6 +123,16 @@ TEST_F(RangeCheckTest, OldStyleTreatsAForbiddenOptionalValueAsOmitted) {
   EXPECT_THAT(Printed(kPad), HasSubstr("INPUT VALUE IS ABOVE PERMITTED RANGE - TREATED AS IF OMITTED"));
 }
 
+// A gas density varies as 1 / (T + 100) between its values. At 310 K between 1.1 at 300 K and 0.6 at 340 K, by hand:
+// 0.75 x 1.1 x 400 = 330 and 0.25 x 0.6 x 440 = 66, so exactly 396 / 410 kg/m3, to the last digit.
+TEST(FillMissingItemValues, FormsTheGasDensityLawTermByTerm) {
+  const Array<bool, 3> all = Filled(true);
+  const Array<double, 3> temperature = {300, 310, 340};
+  std::vector<double> values = {1.1, kGap, 0.6};
+  ASSERT_EQ(FillMissingItemValues(all, temperature, {FillLaw::kGasDensity}, values), 1);
+  EXPECT_EQ(values[1], 396.0 / 410.0);
+}
+
 TEST(FillMissingItemValues, FollowsTheLawWithinItsLimits) {
   const struct {
     FillRule rule;

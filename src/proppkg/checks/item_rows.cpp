@@ -113,10 +113,14 @@ double Interpolate(FillLaw law, const Node& low, const Node& high, double temper
   const auto blend = [weight](double at_low, double at_high) { return (1.0 - weight) * at_low + weight * at_high; };
   if (law == FillLaw::kLogarithmic) return std::exp(blend(std::log(low.value), std::log(high.value)));
   if (law == FillLaw::kLinear) return blend(low.value, high.value);
-  return blend(low.value * (low.temperature + 100.0), high.value * (high.temperature + 100.0)) / (temperature + 100.0);
+  // Weight times value, then times T + 100, term by term: a product grouped otherwise moves the last digit.
+  return ((1.0 - weight) * low.value * (low.temperature + 100.0) + weight * high.value * (high.temperature + 100.0)) /
+         (temperature + 100.0);
 }
 
 /// A filled value may exceed the given ones in magnitude by 40 percent, and fall short of them as its floor allows.
+/// The limits go by magnitude: for a row of negative values, such as phase enthalpies, a cap of 1.4 times the largest
+/// would lie below a floor of half the smallest, and every filled value would be pinned to the cap.
 double Limit(double value, Row<const Node> nodes, const FillRule& rule) {
   constexpr double kGrowth = 1.4;
   const double shrinkage = rule.floor == FillFloor::kTwentieth ? 0.05 : 0.5;

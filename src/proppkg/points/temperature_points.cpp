@@ -353,8 +353,9 @@ void MergeDataSetTemperaturePoints(const PackageContext& package, const StreamLe
   if (two_phase && !SpansPhaseChange(groups, order.kept())) {
     return package.log.Error(message::kTooFewTwoPhasePoints, level);
   }
-  // A liquid that is second liquid throughout has no point of the first liquid, whose table would then hold nothing:
-  // every look-up of the stream's liquid would come back without values. Such a set is not stored.
+  // A liquid set without a point of the first liquid, such as one that is second liquid throughout, would leave that
+  // liquid's table empty: every look-up of the stream's liquid would come back without values. Such a set is not
+  // stored, and the stream is reported as having no property data.
   if (survey.phase == PhaseState::kLiquid && groups.last.liquid == 0) return;
   StorePoints(survey, order, groups, set);
 

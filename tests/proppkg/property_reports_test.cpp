@@ -153,6 +153,26 @@ TEST_F(PropertyReportsTest, FollowsTheUnitSystem) {
   }
 }
 
+// A specific enthalpy of a data set is printed as the value times the reciprocal of its unit's factor: 80085 J/kg
+// times 1/1000 is 80.085000000000008 kJ/kg, which rounds up, where 80085/1000 = 80.084999999999994 rounds down.
+TEST_F(PropertyReportsTest, PrintsEnthalpiesTimesTheReciprocalOfTheirUnit) {
+  GiveBoilingCurve();
+  set.ThxTable.enthalpy(1) = 80085.0;
+  set.TwoPhaseSlopeRows.latent_heat(2) = 80195.0;
+  set.PhasePointRows.LiquidPhaseEnthalpy(2) = 80225.0;
+  set.SaturationPressureSlopes.enthalpy.bubble = 80335.0;
+  WritePropertyReport(report, 2);
+  EXPECT_THAT(Printed(), HasSubstr("            20.00      80.09     0.0000"));
+  EXPECT_THAT(Printed(), HasSubstr("     0.0000      80.20  |"));
+  EXPECT_THAT(Printed(), HasSubstr("|     80.23   2675.60"));
+  EXPECT_THAT(Printed(), HasSubstr("dh/dln(p) =    80.34    44.00"));
+
+  Clear();
+  WritePropertyReport(report, 2,
+                      {.part = ReportPart::kExport, .layout = TableLayout::kPerProperty, .export_unit = kSecond});
+  EXPECT_THAT(Printed(kSecond), HasSubstr(" 322      80.09    419.10   2675.60"));
+}
+
 TEST_F(PropertyReportsTest, TheOutputCodeSelectsTheUnits) {
   GiveBoilingCurve();
   for (const Int digit : {0, 1, 2, 3, 9}) {

@@ -15,6 +15,10 @@ double ReportUnitSelection::operator()(Quantity quantity, double value) const {
   return FromInternalUnits(quantity, system_, value);
 }
 
+double ReportUnitSelection::DataSetEnthalpy(double joules_per_kg) const {
+  return joules_per_kg * (1.0 / UnitFactor(FoldUnitSystem(system_), Quantity::kSpecificEnthalpy));
+}
+
 std::string_view ReportUnitSelection::Choose(std::string_view si, std::string_view british,
                                              std::string_view metric) const {
   const UnitSystemCode family = FoldUnitSystem(system_);

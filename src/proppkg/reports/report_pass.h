@@ -24,6 +24,9 @@ class ReportUnitSelection {
   double Temperature(double kelvin) const { return (*this)(Quantity::kTemperature, kelvin); }
   double Pressure(double pascal) const { return (*this)(Quantity::kPressure, pascal); }
   double Enthalpy(double joules_per_kg) const { return (*this)(Quantity::kSpecificEnthalpy, joules_per_kg); }
+  /// A specific enthalpy as the data-set report shows it: multiplied by the reciprocal of its unit's factor. A value
+  /// that lies halfway between two printed digits rounds by that product, not by the quotient.
+  double DataSetEnthalpy(double joules_per_kg) const;
 
   /// The text for the system's family of units.
   std::string_view Choose(std::string_view si, std::string_view british, std::string_view metric) const;

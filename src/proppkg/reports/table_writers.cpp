@@ -20,12 +20,17 @@ void AskForTableRoom(const ReportPass& pass, Int points, Int short_rows, Int lon
 }
 
 /// One quantity at all points as an input line and its continuation lines.
+/// A value of a data set in the report's units.
+double Shown(const ReportPass& pass, Quantity quantity, double value) {
+  return quantity == Quantity::kSpecificEnthalpy ? pass.units.DataSetEnthalpy(value) : pass.units(quantity, value);
+}
+
 void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, Quantity quantity,
                       Row<const double> values) {
   for (Int done = 0; done == 0 || done < values.size(); done += kItemsPerInputRow) {
     std::string fields;
     for (const double value : values.Slice(done + 1, std::min(done + kItemsPerInputRow, values.size()))) {
-      AppendRecord(fields, RuntimeLayout{field}, pass.units(quantity, value));
+      AppendRecord(fields, RuntimeLayout{field}, Shown(pass, quantity, value));
     }
     pass.Write("I4,A,A", line, " ABC"[done / kItemsPerInputRow], FixedText<60>(fields));
   }
@@ -154,10 +159,10 @@ FixedText<20> ThxErrorColumn(const ReportPass& pass, const DataSetTables& set, I
 
 FixedText<40> PhaseColumn(const ReportPass& pass, const PhasePoints& phases, Int point, bool two_phase) {
   if (!two_phase) return " |";
-  return FixedText<40>(FormatRecord("' |',2F10.2,2X,2F7.1", pass.units.Enthalpy(phases.LiquidPhaseEnthalpy(point)),
-                                    pass.units.Enthalpy(phases.VapourPhaseEnthalpy(point)),
-                                    phases.LiquidPhaseMolecularWeight(point),
-                                    phases.VapourPhaseMolecularWeight(point)));
+  return FixedText<40>(
+      FormatRecord("' |',2F10.2,2X,2F7.1", pass.units.DataSetEnthalpy(phases.LiquidPhaseEnthalpy(point)),
+                   pass.units.DataSetEnthalpy(phases.VapourPhaseEnthalpy(point)),
+                   phases.LiquidPhaseMolecularWeight(point), phases.VapourPhaseMolecularWeight(point)));
 }
 
 void WriteThxPoint(const ReportPass& pass, const DataSetTables& set, Int point) {
@@ -166,12 +171,12 @@ void WriteThxPoint(const ReportPass& pass, const DataSetTables& set, Int point) 
   FixedText<20> errors;
   FixedText<40> phases;
   if (two_phase)
-    latent_heat.Put(1, FormatRecord("F9.2", pass.units.Enthalpy(set.TwoPhaseSlopeRows.latent_heat(point))));
+    latent_heat.Put(1, FormatRecord("F9.2", pass.units.DataSetEnthalpy(set.TwoPhaseSlopeRows.latent_heat(point))));
   if (pass.results()) errors = ThxErrorColumn(pass, set, point);
   if (HasPhaseColumns(pass, set)) phases = PhaseColumn(pass, set.PhasePointRows, point, two_phase);
   pass.Write("A7,3X,F7.2,2X,F9.2,2X,F9.4,2X,A9,2X,A20,A40", pass.Prefix(320),
              pass.units.Temperature(set.ThxTable.temperature(point)),
-             pass.units(EnthalpyQuantity(pass, set), set.ThxTable.enthalpy(point)), set.ThxTable.quality(point),
+             Shown(pass, EnthalpyQuantity(pass, set), set.ThxTable.enthalpy(point)), set.ThxTable.quality(point),
              latent_heat, errors, phases);
 }
 
@@ -203,8 +208,8 @@ void WriteDerivatives(const ReportPass& pass, const SaturationSlopes& slopes) {
   pass.Write("'  DERIVATIVES AT BUBBLE,DEW POINTS:  dT/dln(p) =',2F9.2",
              pass.units(Quantity::kTemperatureDifference, slopes.temperature.bubble),
              pass.units(Quantity::kTemperatureDifference, slopes.temperature.dew));
-  pass.Write("'    ( UNITS AS FOR T,h ABOVE )    :  dh/dln(p) =',2F9.2", pass.units.Enthalpy(slopes.enthalpy.bubble),
-             pass.units.Enthalpy(slopes.enthalpy.dew));
+  pass.Write("'    ( UNITS AS FOR T,h ABOVE )    :  dh/dln(p) =',2F9.2",
+             pass.units.DataSetEnthalpy(slopes.enthalpy.bubble), pass.units.DataSetEnthalpy(slopes.enthalpy.dew));
 }
 
 void WriteVapourHeading(const ReportPass& pass) {

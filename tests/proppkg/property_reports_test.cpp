@@ -231,6 +231,11 @@ TEST_F(PropertyReportsTest, ListsTheInputWithItsLineNumbers) {
   EXPECT_THAT(Printed(), Not(HasSubstr("T-h-x DATA")));
   EXPECT_THAT(Printed(), EndsWith(" 401+2          1          2          0          3          4    FLUID 4" +
                                   Blanks(13) + '\n' + kRule));
+
+  Clear();
+  set.DataSetStream = 0;
+  WritePropertyReport(report, 2, {.part = ReportPart::kInputAsRequested});
+  EXPECT_THAT(Printed(), testing::AllOf(Not(HasSubstr(" 401+2 ")), EndsWith("T-H-X AS CALCULATED OR INPUT\n" + kRule)));
 }
 
 TEST_F(PropertyReportsTest, AnExportHasAtMost24CurvePoints) {
@@ -339,6 +344,7 @@ TEST_F(PropertyReportsTest, ListsTheInteractionLinesOfAComponentAsTheyWereGiven)
                             " 441            3.      0.100         4.      0.200\n";
   EXPECT_THAT(Printed(), EndsWith(lines + kRule));
   EXPECT_THAT(Printed(kSecond), EndsWith(lines));
+  for (const Int unit : {kPrint, kSecond}) EXPECT_EQ(Printed(unit).find(heading), Printed(unit).rfind(heading));
 
   Clear();
   PrintComponentDataReport(report, 3, 3, {.part = ReportPart::kInput});

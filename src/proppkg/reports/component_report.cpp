@@ -149,6 +149,8 @@ void WriteComponent(const ReportPass& pass, Int component) {
   if (IsFromUserBank(slot) && slot.ComponentBankCode == kPetroleumFractionCode)
     WritePetroleumFraction(pass, slot.PetroleumFractionData);
   WriteComponentTables(pass, slot);
+  // Only to this pass's unit: were each pass to write the interaction data to every unit in use, the print unit
+  // would get them twice and the second unit would get them ahead of the component they belong to.
   if (const Int last = LastInteractingSlot(pass.report.tables, component); last > 0)
     PrintInteractionData(pass, component, last);
   pass.WriteClosingRule();

@@ -160,6 +160,7 @@ void WriteAllTables(const ReportPass& pass, const DataSetTables& set) {
 /// A generated set has no tables of its own in the input, except for T-h-x data that override the calculated ones.
 void WriteGeneratedSetInput(const ReportPass& pass, const ReportedSet& set) {
   if (set.tables.ThxCode != ThxOverride::kNone) WriteThxTable(pass, set.tables);
+  // A set of no stream has no components to list: its stream number 0 would name no stream but component slot 0.
   if (pass.form.part == ReportPart::kInputAsRequested && set.stream != nullptr && !IsSingleBankFluid(set)) {
     ListStreamComponents(pass.report, set.tables.DataSetStream);
   }

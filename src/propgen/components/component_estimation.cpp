@@ -77,6 +77,7 @@ class TableInterval {
     if (!single()) {
       const double fitted =
           std::log(row(upper_) / row(lower_)) / std::log((critical - At(upper_)) / (critical - At(lower_)));
+      // Two points that fix no exponent (equal values at one temperature, 0/0) keep the usual one, not NaN.
       if (!std::isnan(fitted)) exponent = std::clamp(fitted, limits.lowest, limits.highest);
     }
     return row(upper_) * std::pow((critical - temperature_) / (critical - At(upper_)), exponent);

@@ -232,6 +232,45 @@ TEST_F(Components, TablesOfTwoPointsAreReadWithTheirOwnInterpolationFormulas) {
             mean - 0.5 * watson);
 }
 
+TEST_F(Components, TabulatedLiquidValuesAreCarriedToTheTemperatureByTheirVolumeFactors) {
+  ComponentSlot& slot = tables.component(1);
+  slot.ComponentConstants = {.critical_temperature = 469.7, .acentric_factor = 0.25, .vapour_pressure = {}};
+  slot.ComponentConstants.ComponentPhaseIndicator = PhaseState::kTwoPhase;
+  SaturationRows& saturation = slot.ComponentTableRecord.saturation;
+  slot.ComponentTableRecord.saturation_count = 2;
+  const double t1 = 290.3;
+  const double t2 = 330.9;
+  for (const Int p : {1, 2}) {
+    saturation.temperature(p) = p == 1 ? t1 : t2;
+    saturation.density(p) = p == 1 ? 626.3 : 588.7;
+    saturation.specific_heat(p) = p == 1 ? 2291.3 : 2463.7;
+    saturation.viscosity(p) = p == 1 ? 2.3e-4 : 1.7e-4;
+    saturation.conductivity(p) = p == 1 ? 0.115 : 0.101;
+    saturation.vapour_enthalpy(p) = p == 1 ? 412345.6 : 437891.2;
+    saturation.latent_heat(p) = p == 1 ? 351234.5 : 330987.6;
+  }
+  const auto factor = [&](double t) { return ComputeGunnYamadaVolume(t, 469.7, 0.25); };
+  const auto liquid = [&](double t) {
+    return EstimateComponentPropertiesAtT(tables, 1, t, 1e5, ComponentPhase::kSaturatedLiquid);
+  };
+
+  // Inside the table each tabulated density is first carried to the temperature, rho g(T) / g(Tj).
+  const double t = 311.7;
+  const double share = (t - t1) / (t2 - t1);
+  const double at1 = 626.3 * factor(t) / factor(t1);
+  const double at2 = 588.7 * factor(t) / factor(t2);
+  ASSERT_NE(
+      at1 + (at2 - at1) * share,
+      626.3 * (factor(t) / factor(t1)) + (588.7 * (factor(t) / factor(t2)) - 626.3 * (factor(t) / factor(t1))) * share);
+  EXPECT_EQ(liquid(t).density, at1 + (at2 - at1) * share);
+
+  // Beyond the table the specific heat of the nearer end goes with the inverse of the factor, cp g(Tj) / g(T).
+  ASSERT_NE(2463.7 * factor(t2) / factor(352.3), 2463.7 / (factor(352.3) / factor(t2)));
+  EXPECT_EQ(liquid(352.3).specific_heat, 2463.7 * factor(t2) / factor(352.3));
+  ASSERT_NE(2291.3 * factor(t1) / factor(271.9), 2291.3 / (factor(271.9) / factor(t1)));
+  EXPECT_EQ(liquid(271.9).specific_heat, 2291.3 * factor(t1) / factor(271.9));
+}
+
 TEST_F(Components, AboveTheTableThePhasesStayOneLatentHeatApart) {
   Add(kButane, 1.0, PhaseState::kTwoPhase, {280.0, 320.0});
   const ComponentProperties liquid =

@@ -161,9 +161,16 @@ TEST_P(HeatLoadTest, UnknownLoadStaysNotGiven) {
 }
 
 TEST_P(HeatLoadTest, NanNeverBalances) {
+  const StreamData given = streams;
   streams.arOutletTemperature(hot) = NAN;
   Run();
   EXPECT_GT(counts.errors, 0);
+
+  // A cold load that is not a number fails each check that compares it: the balance, the duty limit, the outlet.
+  TruncateMessageTable(table, 0, counts);
+  streams = given;
+  streams.arOutletTemperature(cold) = NAN;
+  EXPECT_THAT(Run(), ElementsAre(863, 865, 872));
 }
 
 // A duty that is not a number is not within the counter-current limit, whichever stream's load carries it.

@@ -90,6 +90,34 @@ TEST_F(StreamPropertiesTest, GasDensityFollowsTheIdealGasLaw) {
   }
 }
 
+TEST_F(StreamPropertiesTest, AVapourDensityIsTakenToThePressureAfterItsTemperature) {
+  DataSetTables& set = AddDataSet(tables, 1, 1.23e5, PhaseState::kVapour);
+  AddCurvePoint(set, 400.0, 0.0, 1.0);
+  AddVapourPoint(set, 403.7, {2.113, 2000.0, 1e-5, 0.03});
+  AddVapourPoint(set, 451.3, {1.171, 2100.0, 1e-5, 0.03});
+  const double p = 2.93e5;
+
+  // Between the points 1/(density T) is linear; the density found is then multiplied by |P| and divided by the
+  // level's pressure.
+  const double a = 1.0 / (2.113 * 403.7);
+  const double b = 1.0 / (1.171 * 451.3);
+  const double f = (433.9 - 403.7) / (451.3 - 403.7);
+  const double inside = 1.0 / ((a + f * (b - a)) * 433.9);
+  ASSERT_NE(inside * p / 1.23e5, inside * (p / 1.23e5));
+  EXPECT_EQ(Properties(kVapour, 433.9, p).density, inside * p / 1.23e5);
+  EXPECT_EQ(Properties(kVapour, 433.9, -p).density, inside * p / 1.23e5);
+
+  // Far above the table the least density, half the smaller end value, moves with the pressure in the same way.
+  ASSERT_LT(1.0 / (1.2 * b * 1523.0), 0.5 * 1.171);
+  ASSERT_NE(0.5 * 1.171 * p / 1.23e5, 0.5 * 1.171 * (p / 1.23e5));
+  EXPECT_EQ(Properties(kVapour, 1523.0, p).density, 0.5 * 1.171 * p / 1.23e5);
+
+  // A single point is a perfect gas: its density times its temperature over the one asked for, then the pressure.
+  set.VapourPointCount = 1;
+  ASSERT_NE(2.113 * 403.7 / 433.9 * p / 1.23e5, 2.113 * (403.7 / 433.9) * (p / 1.23e5));
+  EXPECT_EQ(Properties(kVapour, 433.9, p).density, 2.113 * 403.7 / 433.9 * p / 1.23e5);
+}
+
 TEST_F(StreamPropertiesTest, VapourBelowItsTableTendsToTheLiquidsDensity) {
   AddWaterAndSteam(tables, 1);
   EXPECT_NEAR(Properties(kVapour, 0.0, 101325.0).density, kWaterAt1Atm.liquid.density, 1.0);

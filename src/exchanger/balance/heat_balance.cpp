@@ -126,6 +126,7 @@ class HeatBalance {
 
   void CheckLoadsAgree() const {
     const double percent = 100.0 * std::abs(Imbalance());
+    // Asked so that an imbalance that is not a number ends as the error of loads too far apart, not as a pass.
     if (percent < kImbalanceWarningPercent) return;
     const double hot_load = std::abs(Hot().heat_load);
     if (percent <= kImbalanceErrorPercent) {

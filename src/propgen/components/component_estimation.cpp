@@ -77,6 +77,7 @@ class TableInterval {
     if (!single()) {
       const double fitted =
           std::log(row(upper_) / row(lower_)) / std::log((critical - At(upper_)) / (critical - At(lower_)));
+      // Two points that fix no exponent (equal values at one temperature, 0/0) keep the usual one, not NaN.
       if (!std::isnan(fitted)) exponent = std::clamp(fitted, limits.lowest, limits.highest);
     }
     return row(upper_) * std::pow((critical - temperature_) / (critical - At(upper_)), exponent);
@@ -118,7 +119,8 @@ class SaturationLine {
     liquid.density = at_.inside() ? Blend(ScaledDensity(at_.lower()), ScaledDensity(at_.upper()), at_.Weight())
                                   : ScaledDensity(nearest);
     liquid.specific_heat =
-        at_.inside() ? at_.Linear(rows_.specific_heat) : rows_.specific_heat(nearest) / DensityRatio(nearest);
+        at_.inside() ? at_.Linear(rows_.specific_heat)
+                     : rows_.specific_heat(nearest) * VolumeFactor(at_.At(nearest)) / VolumeFactor(at_.temperature());
     liquid.viscosity = LiquidViscosity();
     liquid.conductivity = at_.BoundedLinear(rows_.conductivity);
     liquid.enthalpy = LiquidEnthalpy();
@@ -140,15 +142,14 @@ class SaturationLine {
   }
 
  private:
-  /// The liquid density at the temperature over that at a table point.
-  double DensityRatio(Int point) const {
-    const auto factor = [this](double temperature) {
-      return ComputeGunnYamadaVolume(temperature, constants_.critical_temperature, constants_.acentric_factor);
-    };
-    return factor(at_.temperature()) / factor(at_.At(point));
+  /// Proportional to the saturated liquid's density at a temperature.
+  double VolumeFactor(double temperature) const {
+    return ComputeGunnYamadaVolume(temperature, constants_.critical_temperature, constants_.acentric_factor);
   }
 
-  double ScaledDensity(Int point) const { return rows_.density(point) * DensityRatio(point); }
+  double ScaledDensity(Int point) const {
+    return rows_.density(point) * VolumeFactor(at_.temperature()) / VolumeFactor(at_.At(point));
+  }
 
   /// Andrade, to no more than a factor of e beyond the two points.
   double LiquidViscosity() const {

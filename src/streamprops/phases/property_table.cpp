@@ -131,16 +131,28 @@ PhaseProperties InterpolateLiquidTable(const LiquidRows& table, Int count, const
 
 PhaseProperties InterpolateVapourTable(const DataSetTables& set, const PropertyQuery& query) {
   const VapourRows& table = set.VapourPropertyTable;
-  PhaseProperties vapour;
+  // The density of a gas goes with its pressure, from that of the level to the one asked for.
+  const bool at_pressure = query.pressure > kNoPressure;
+  const auto with_pressure = [&](double density) {
+    return at_pressure ? density * query.pressure / set.DataSetPressure : density;
+  };
   if (set.VapourPointCount == 1) {
-    vapour = VapourAtPoint(table, 1);
-    vapour.density *= table.temperature(1) / query.temperature;
-  } else {
-    vapour = query.interpolation == InterpolationMode::kLinear ? LinearVapour(set, query)
-                                                               : CurvedVapour(table, set.VapourPointCount, query);
-    ApplyFloors(table, set.VapourPointCount, kFloorShare, vapour);
+    PhaseProperties vapour = VapourAtPoint(table, 1);
+    vapour.density = with_pressure(table.density(1) * table.temperature(1) / query.temperature);
+    return vapour;
   }
-  if (query.pressure > kNoPressure) vapour.density *= query.pressure / set.DataSetPressure;
+  PhaseProperties vapour = query.interpolation == InterpolationMode::kLinear
+                               ? LinearVapour(set, query)
+                               : CurvedVapour(table, set.VapourPointCount, query);
+  const double density = with_pressure(vapour.density);
+  ApplyFloors(table, set.VapourPointCount, kFloorShare, vapour);
+  // The least density is that of the level, and moves with the pressure as the density does.
+  const double least = kFloorShare * SmallerEnd(table.density, set.VapourPointCount);
+  if (!at_pressure) {
+    vapour.density = std::max(density, least);
+  } else {
+    vapour.density = density / query.pressure < least / set.DataSetPressure ? with_pressure(least) : density;
+  }
   return vapour;
 }
 

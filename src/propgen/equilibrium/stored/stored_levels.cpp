@@ -101,8 +101,6 @@ class MovingRegion {
       for (const auto member : {&ThxPoint::temperature, &ThxPoint::enthalpy}) {
         const double span = own(count_).*member - own(1).*member;
         const double from = shifted(1).*member;
-        // A level that boils at one temperature has no span to place its inner points in (0/0): they go with the
-        // bubble point.
         shifted(k).*member =
             span == 0.0 ? from : from + (shifted(count_).*member - from) * (own(k).*member - own(1).*member) / span;
       }
@@ -113,8 +111,6 @@ class MovingRegion {
   /// A quality has no fade length of its own; the least one for temperatures serves, where one left by whatever was
   /// looked up before would make the answer depend on the order of the look-ups.
   double FadeLength(Int end) const {
-    // A quality has no length of its own to fade over, and one left by an earlier look-up would make the answer
-    // depend on the order of the calls; the least length serves.
     if (look_up_.given == StoredQuantity::kQuality) return kLeastFadeLength;
     const auto given = MemberFor(look_up_.given);
     const double least = look_up_.given == StoredQuantity::kEnthalpy ? kLeastEnthalpyFadeLength : kLeastFadeLength;

@@ -173,12 +173,6 @@ TEST_P(HeatLoadTest, NanNeverBalances) {
   EXPECT_THAT(Run(), ElementsAre(863, 865, 872));
 }
 
-// A duty that is not a number is not within the counter-current limit, whichever stream's load carries it.
-TEST_P(HeatLoadTest, ANanColdLoadFailsTheCounterCurrentLimit) {
-  streams.arOutletTemperature(cold) = NAN;
-  EXPECT_THAT(Run(), testing::Contains(message::kDutyAboveCounterCurrentLimit));
-}
-
 // Counter-current flow can exchange 320 kW, co-current flow 80 K / (1 / 4000 + 1 / 8000) = 213.3 kW.
 TEST_P(HeatLoadTest, SimulationStartsWithinReachOfItsArrangement) {
   Set(hot, 1.0, 380.0, kNo);

@@ -161,6 +161,28 @@ TEST(ExchangerLogMean, FollowsTheSignOfTheDifferencesAndIsNotGivenForACross) {
   }
 }
 
+// Unless the two end differences nearly agree, the mean is their difference over the log of their ratio, to the bit;
+// at a close approach, the cold outlet 1e-7 K below the hot inlet, a log1p of the ratio less one would be off in the
+// tenth digit.
+TEST(ExchangerLogMean, IsTheDifferenceOverTheLogOfTheRatio) {
+  const struct {
+    FlowArrangement arrangement;
+    StreamPair inlet, outlet;
+  } kCases[] = {{FlowArrangement::kCounterCurrent, {360, 300}, {350, 359.9999999}},
+                {FlowArrangement::kCounterCurrent, {373.15, 293.15}, {323.15, 318.15}},
+                {FlowArrangement::kCounterCurrent, {360, 300}, {330, 330.5}},
+                {FlowArrangement::kCoCurrent, {360, 300}, {340, 310}},
+                {FlowArrangement::kCoCurrent, {300, 360}, {310.7, 340.2}}};
+  for (const auto& [arrangement, inlet, outlet] : kCases) {
+    const bool counter_current = arrangement == FlowArrangement::kCounterCurrent;
+    const double first = inlet(1) - (counter_current ? outlet(2) : inlet(2));
+    const double second = outlet(1) - (counter_current ? inlet(2) : outlet(2));
+    const StreamData streams{
+        .arInletTemperature = inlet, .arOutletTemperature = outlet, .FlowArrangementCode = arrangement};
+    EXPECT_EQ(ExchangerLmtd(streams), (first - second) / std::log(first / second)) << first << " " << second;
+  }
+}
+
 TEST(CostEstimate, GoesByThePlatesAndTheirMetal) {
   const OverallResults overall{.EffSurfTotal = 198.0, .ExchangerNumber = 2, .PlatesTotal = 202};
   DesignResults designs;

@@ -52,7 +52,8 @@ void WriteRows(const Printer& out, const PassProfiles& profiles, const ReportUni
   for (Int row = 0; row < points.count; ++row) {
     const Int point = points.first + row * points.step;
     // A section that the rating did not reach runs from point 0 to point 0, which has no values. Its one row holds
-    // not-given values, unconverted, so that they print as zeros, as they do in the interface file's profile block.
+    // not-given values, as the interface file's profile block does, and they are not converted, so that they print as
+    // zeros like any value not given in a report (a converted temperature would read -273.15).
     const bool exists = Profile::HasIndex(point);
     const auto at = [&](const Profile& profile) { return exists ? profile(point, section) : kNotGiven; };
     const auto shown = [&](Quantity quantity, const Profile& profile) {

@@ -194,10 +194,12 @@ double ExchangerLmtd(const StreamData& streams) {
   // Both differences are negative where stream 2 is the hot one, and so is the mean that hosts read.
   if (a == b) return a;
   if (!(a * b > 0.0)) return kNotGiven;
-  // The log of a / b is formed as log1p((a - b) / b). In a balanced exchanger the two differences agree to their last
-  // digits, where the ratio itself has lost them: a log of the rounded ratio would put the mean off by several per
-  // cent, and log1p keeps it to the last digits.
-  return (a - b) / std::log1p((a - b) / b);
+  // Where the two differences nearly agree, as in a balanced exchanger, their rounded ratio has lost their last digits,
+  // and its log would put the mean off by as much as a quarter: there the log is formed as log1p((a - b) / b).
+  // Elsewhere the log of the ratio holds its digits, where log1p would lose some at a close approach (a far below b).
+  constexpr double kNearlyEqual = 1e-3;
+  if (std::abs(a - b) <= kNearlyEqual * std::abs(b)) return (a - b) / std::log1p((a - b) / b);
+  return (a - b) / std::log(a / b);
 }
 
 double NozzleOutsideDiameter(double inside_diameter) {

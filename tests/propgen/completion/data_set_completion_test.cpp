@@ -511,6 +511,15 @@ TEST_F(DataSetCompletionTest, ManyComponentsAreLumpedByTheirReadinessToCondense)
   EXPECT_EQ(naphtha.CondensationData.DiffusionCoefficient, kNotGiven);
 }
 
+// The share of the gas sums the dew-point fractions of the components that stay in the vapour as they stand; only the
+// test of whether any component is very reluctant to condense counts each at least as a trace.
+TEST_F(DataSetCompletionTest, TheGasShareSumsTheFractionsAsTheyStand) {
+  DataSetTables& flue_gas = LoadMixture({0.0, 0.5, 1.0});
+  AddComponents(flue_gas, {{1.0, 1.0, 0.6}, {5.0, 0.0, 0.45}, {13.0, 0.0, -0.05}});
+  Complete();
+  EXPECT_NEAR(flue_gas.CondensationData.NonCondensableFraction, 0.4, 1e-12);
+}
+
 TEST_F(DataSetCompletionTest, ACurveThatFlattensAtItsColdEndBetraysANonCondensable) {
   DataSetTables& set = LoadMixture({0.2, 0.22, 0.3, 0.6, 1.0});
   for (Int i = 1; i <= 5; ++i) set.ThxTable.temperature(i) = 340.0 + 10.0 * Real(i);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "component_fixture.h"
 #include "propgen/equilibrium/cubic.h"
@@ -87,70 +88,73 @@ TEST_F(Srk, ResidualEnthalpyAgreesWithTheSlopeOfTheFugacityCoefficients) {
   }
 }
 
-// The mixture parameters, the fugacity coefficients and the residual enthalpy, each as its formula is written.
+// The mixture parameters, the fugacity coefficients and the residual enthalpy, each as its formula is written, at
+// both roots of several states.
 TEST_F(Srk, TheMixtureFollowsItsFormulasToTheLastDigit) {
   Add(kPropane, 0.3);
   Add(kButane, 0.7);
   tables.InteractionMatrix(1, 2) = tables.InteractionMatrix(2, 1) = 0.05;
   const ComponentRow& x = stream.ComponentMoleFractions;
   const double r = 8314.3;
-  const double t = 310.0;
-  const double p = 5e5;
-  Array<double, 2> a_ii, b_ii, m, q, b_h;
-  for (Int i = 1; i <= 2; ++i) {
-    const PureComponentConstants& c = tables.component(i).ComponentConstants;
-    m(i) = 0.48 + c.acentric_factor * (1.574 - 0.176 * c.acentric_factor);
-    const double root_of_alpha = 1.0 + m(i) * (1.0 - std::sqrt(t / c.critical_temperature));
-    a_ii(i) = 0.42748 * (r * r) * (c.critical_temperature * c.critical_temperature) / c.critical_pressure *
-              (root_of_alpha * root_of_alpha);
-    b_ii(i) = 0.08664 * r * c.critical_temperature / c.critical_pressure;
-    b_h(i) = 0.0866404 * r * c.critical_temperature / c.critical_pressure;
-    const double s_i = std::sqrt(t / c.critical_temperature);
-    q(i) = (1.0 + m(i) * (1.0 - s_i)) / s_i;
-  }
-  Array<double, 2, 2> a_ij, b_ij;
-  for (Int i = 1; i <= 2; ++i) {
-    for (Int j = 1; j <= 2; ++j) {
-      a_ij(i, j) = i == j ? a_ii(i) : std::sqrt(a_ii(i) * a_ii(j)) * (1.0 - 0.05);
-      b_ij(i, j) = (b_ii(i) + b_ii(j)) / 2.0;
+  for (const auto& [t, p] : {std::pair{310.0, 5e5}, {265.0, 2e5}, {355.0, 1.5e6}, {290.0, 8e4}}) {
+    Array<double, 2> a_ii, b_ii, m, q, b_h;
+    for (Int i = 1; i <= 2; ++i) {
+      const PureComponentConstants& c = tables.component(i).ComponentConstants;
+      m(i) = 0.48 + c.acentric_factor * (1.574 - 0.176 * c.acentric_factor);
+      const double root_of_alpha = 1.0 + m(i) * (1.0 - std::sqrt(t / c.critical_temperature));
+      a_ii(i) = 0.42748 * (r * r) * (c.critical_temperature * c.critical_temperature) / c.critical_pressure *
+                (root_of_alpha * root_of_alpha);
+      b_ii(i) = 0.08664 * r * c.critical_temperature / c.critical_pressure;
+      b_h(i) = 0.0866404 * r * c.critical_temperature / c.critical_pressure;
+      const double s_i = std::sqrt(t / c.critical_temperature);
+      q(i) = (1.0 + m(i) * (1.0 - s_i)) / s_i;
     }
-  }
-  double a = 0.0;
-  double b = 0.0;
-  for (Int i = 1; i <= 2; ++i) {
-    for (Int j = 1; j <= 2; ++j) {
-      a += x(i) * x(j) * a_ij(i, j);
-      b += x(i) * x(j) * b_ij(i, j);
+    Array<double, 2, 2> a_ij, b_ij;
+    for (Int i = 1; i <= 2; ++i) {
+      for (Int j = 1; j <= 2; ++j) {
+        a_ij(i, j) = i == j ? a_ii(i) : std::sqrt(a_ii(i) * a_ii(j)) * (1.0 - 0.05);
+        b_ij(i, j) = (b_ii(i) + b_ii(j)) / 2.0;
+      }
     }
-  }
-  const SrkMixture mixture = SolveSrkMixtureRoots(tables, {1, 2}, t, p, x);
-  EXPECT_EQ(mixture.a, a);
-  EXPECT_EQ(mixture.b, b);
+    double a = 0.0;
+    double b = 0.0;
+    for (Int i = 1; i <= 2; ++i) {
+      for (Int j = 1; j <= 2; ++j) {
+        a += x(i) * x(j) * a_ij(i, j);
+        b += x(i) * x(j) * b_ij(i, j);
+      }
+    }
+    const SrkMixture mixture = SolveSrkMixtureRoots(tables, {1, 2}, t, p, x);
+    EXPECT_EQ(mixture.a, a) << t;
+    EXPECT_EQ(mixture.b, b) << t;
 
-  const double v = mixture.vapour_volume;
-  const ComponentRow ln_phi = ComputeSrkFugacityCoefficients(mixture, v);
-  for (Int i = 1; i <= 2; ++i) {
-    const double sa = x(1) * a_ij(i, 1) + x(2) * a_ij(i, 2);
-    const double sb = x(1) * b_ij(i, 1) + x(2) * b_ij(i, 2);
-    EXPECT_EQ(ln_phi(i), (p * v / (r * t) - 1.0) * (2.0 * sb / b - 1.0) - std::log((v - b) * p / (r * t)) -
-                             (a / (r * t * b)) * (2.0 * sa / a + 1.0 - 2.0 * sb / b) * std::log(1.0 + b / v))
-        << i;
-  }
+    for (const double v : {mixture.liquid_volume, mixture.vapour_volume}) {
+      const ComponentRow ln_phi = ComputeSrkFugacityCoefficients(mixture, v);
+      for (Int i = 1; i <= 2; ++i) {
+        const double sa = x(1) * a_ij(i, 1) + x(2) * a_ij(i, 2);
+        const double sb = x(1) * b_ij(i, 1) + x(2) * b_ij(i, 2);
+        EXPECT_EQ(ln_phi(i), (p * v / (r * t) - 1.0) * (2.0 * sb / b - 1.0) - std::log((v - b) * p / (r * t)) -
+                                 (a / (r * t * b)) * (2.0 * sa / a + 1.0 - 2.0 * sb / b) * std::log(1.0 + b / v))
+            << i << " at " << t;
+      }
 
-  double s1 = 0.0;
-  double s2 = 0.0;
-  for (Int i = 1; i <= 2; ++i) {
-    for (Int j = 1; j <= 2; ++j) {
-      const double f =
-          x(i) * x(j) * (1.0 - (i == j ? 0.0 : 0.05)) * std::sqrt(b_h(i) * b_h(j)) * q(i) * q(j) * 0.42748 / 0.0866404;
-      s1 += f;
-      s2 += f * (m(i) / q(i) + m(j) / q(j)) / 2.0;
+      double s1 = 0.0;
+      double s2 = 0.0;
+      for (Int i = 1; i <= 2; ++i) {
+        for (Int j = 1; j <= 2; ++j) {
+          const double f = x(i) * x(j) * (1.0 - (i == j ? 0.0 : 0.05)) * std::sqrt(b_h(i) * b_h(j)) * q(i) * q(j) *
+                           0.42748 / 0.0866404;
+          s1 += f;
+          s2 += f * (m(i) / q(i) + m(j) / q(j)) / 2.0;
+        }
+      }
+      s2 = -s2;
+      const double covolume = x(1) * b_h(1) + x(2) * b_h(2);
+      EXPECT_EQ(ComputeSrkResidualEnthalpy(tables, {1, 2}, t, p, v, x),
+                r * t * (p * v / (r * t) - 1.0 - ((s1 - s2) / covolume) * std::log((v + covolume) / v)))
+          << t;
     }
   }
-  s2 = -s2;
-  const double covolume = x(1) * b_h(1) + x(2) * b_h(2);
-  EXPECT_EQ(ComputeSrkResidualEnthalpy(tables, {1, 2}, t, p, v, x),
-            r * t * (p * v / (r * t) - 1.0 - ((s1 - s2) / covolume) * std::log((v + covolume) / v)));
 }
 
 TEST_F(Srk, AGasFarAboveItsCriticalPointHasOneRootAndATrivialSplit) {

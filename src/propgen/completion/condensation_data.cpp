@@ -139,11 +139,14 @@ double ReadinessToCondense(const DataSetTables& set, Int component) {
          std::max(DewVapourFraction(set, component), 1e-6);
 }
 
-/// The share of the vapour at the dew point, each component counting at least `floor`, that is less ready than `limit`.
-double ReluctantShare(const DataSetTables& set, double limit, double floor) {
+/// The share of the vapour at the dew point that is less ready than `limit`; with `least`, each component counts at
+/// least that much.
+double ReluctantShare(const DataSetTables& set, double limit, std::optional<double> least = std::nullopt) {
   double share = 0.0;
   for (Int j = 1; j <= set.PhaseComponentCount; ++j) {
-    if (ReadinessToCondense(set, j) < limit) share += std::max(DewVapourFraction(set, j), floor);
+    if (!(ReadinessToCondense(set, j) < limit)) continue;
+    const double fraction = DewVapourFraction(set, j);
+    share += least ? std::max(fraction, *least) : fraction;
   }
   return share;
 }
@@ -197,7 +200,7 @@ DiffusionData LumpFromComponents(DataSetTables& set) {
 
   // Where hardly any component is very reluctant to condense, the fairly reluctant ones count as the gas.
   const double limit = ReluctantShare(set, 0.1, 1e-6) < 1e-4 ? 0.5 : 0.1;
-  const double share = ReluctantShare(set, limit, 0.0);
+  const double share = ReluctantShare(set, limit);
   set.CondensationData.NonCondensableFraction = share;
   if (share < 1e-10) return DiffusionData::kNoNonCondensables;
   StorePseudoComponents(set, MeanSpecies(set, limit, false), MeanSpecies(set, limit, true), share);

@@ -452,13 +452,16 @@ TEST_F(DataSetCompletionTest, SteamDiffusesThroughAirAsMeasured) {
   EXPECT_NEAR(gas.MassTransferFactor(3) * std::pow(lewis, 2.0 / 3.0), 18.0 / kMixtureWeight / 2000.0, 1e-8);
 }
 
-// The estimates are formed as their formulas are written, so that they agree to the last digit.
+// The estimates are formed as their formulas are written, so that they agree to the last digit. Five points, so that
+// the mean over them is not an exact scaling.
 TEST_F(DataSetCompletionTest, WeightsAndGasDataFollowTheirFormulas) {
-  DataSetTables& set = LoadMixture({0.0, 0.3, 0.6, 1.0}, 1.3e5);
-  set.VapourPropertyTable.density(4) *= 0.93;
+  DataSetTables& set = LoadMixture({0.0, 0.3, 0.6, 0.8, 1.0}, 1.3e5);
+  set.VapourPropertyTable.density(5) *= 0.93;
   AddComponents(set, {{1.0, 1.0, 0.6}, {5.0, 0.0, 0.3}, {13.0, 0.0, 0.1}});
   set.PhaseCompositionTable.vapour(2, 2) = 0.17;
   set.PhaseCompositionTable.vapour(2, 3) = 0.23;
+  set.PhaseCompositionTable.vapour(4, 2) = 0.33;
+  set.PhaseCompositionTable.vapour(4, 3) = 0.17;
   Complete();
   const PhasePoints& phases = set.PhasePointRows;
   const GasDiffusionData& gas = set.CondensationData;
@@ -468,27 +471,30 @@ TEST_F(DataSetCompletionTest, WeightsAndGasDataFollowTheirFormulas) {
                                phases.PointTemperature(i), p);
   };
 
-  const double z = p * kMixtureWeight / (8314.3 * phases.PointTemperature(4) * vapour(4).density);
+  const double z = p * kMixtureWeight / (8314.3 * phases.PointTemperature(5) * vapour(5).density);
   EXPECT_EQ(phases.VapourPhaseMolecularWeight(3), z * 8314.3 * phases.PointTemperature(3) * vapour(3).density / p);
 
   // Nitrogen and carbon dioxide do not condense; their means are taken point by point and then averaged.
   double volume = 0.0;
   double weight = 0.0;
-  for (Int i = 1; i <= 4; ++i) {
+  for (Int i = 1; i <= 5; ++i) {
     const double n2 = set.PhaseCompositionTable.vapour(i, 2);
     const double co2 = set.PhaseCompositionTable.vapour(i, 3);
     volume += (n2 * 18.5 + co2 * 26.7) / (n2 + co2);
     weight += (n2 * 28.0 + co2 * 44.0) / (n2 + co2);
   }
-  EXPECT_EQ(gas.PseudoComponentDiffusionVolume.non_condensable, volume / 4.0);
-  EXPECT_EQ(gas.PseudoComponentMolecularWeight.non_condensable, weight / 4.0);
+  EXPECT_EQ(gas.PseudoComponentDiffusionVolume.non_condensable, volume / 5.0);
+  EXPECT_EQ(gas.PseudoComponentMolecularWeight.non_condensable, weight / 5.0);
 
-  const PropertyLookUp at = vapour(2);
-  const double t = phases.PointTemperature(2);
-  const double diffusivity = gas.DiffusionCoefficient * std::pow(t / gas.DiffusionReferenceTemperature, 1.75);
-  EXPECT_EQ(gas.MassTransferFactor(2),
-            gas.PseudoComponentMolecularWeight.condensable * p / (8314.3 * t * at.density * at.specific_heat) *
-                std::pow(at.density * at.specific_heat * diffusivity / at.conductivity, 0.66666));
+  for (Int i = 1; i <= 5; ++i) {
+    const PropertyLookUp at = vapour(i);
+    const double t = phases.PointTemperature(i);
+    const double diffusivity = gas.DiffusionCoefficient * std::pow(t / gas.DiffusionReferenceTemperature, 1.75);
+    EXPECT_EQ(gas.MassTransferFactor(i),
+              gas.PseudoComponentMolecularWeight.condensable * p / (8314.3 * t * at.density * at.specific_heat) *
+                  std::pow(at.density * at.specific_heat * diffusivity / at.conductivity, 0.66666))
+        << i;
+  }
 }
 
 TEST_F(DataSetCompletionTest, ManyComponentsAreLumpedByTheirReadinessToCondense) {
@@ -503,6 +509,15 @@ TEST_F(DataSetCompletionTest, ManyComponentsAreLumpedByTheirReadinessToCondense)
   EXPECT_NEAR(flue_gas.CondensationData.PseudoComponentMolecularWeight.condensable, 18.0, 1e-9);
   EXPECT_EQ(naphtha.CondensationData.DiffusionDataCode, DiffusionData::kNoNonCondensables);
   EXPECT_EQ(naphtha.CondensationData.DiffusionCoefficient, kNotGiven);
+}
+
+// The share of the gas sums the dew-point fractions of the components that stay in the vapour as they stand; only the
+// test of whether any component is very reluctant to condense counts each at least as a trace.
+TEST_F(DataSetCompletionTest, TheGasShareSumsTheFractionsAsTheyStand) {
+  DataSetTables& flue_gas = LoadMixture({0.0, 0.5, 1.0});
+  AddComponents(flue_gas, {{1.0, 1.0, 0.6}, {5.0, 0.0, 0.45}, {13.0, 0.0, -0.05}});
+  Complete();
+  EXPECT_NEAR(flue_gas.CondensationData.NonCondensableFraction, 0.4, 1e-12);
 }
 
 TEST_F(DataSetCompletionTest, ACurveThatFlattensAtItsColdEndBetraysANonCondensable) {

@@ -80,16 +80,17 @@ void FindSaturationSlopes(const PackagePrinter& printer, PropertyPackageTables& 
   if (index > first_set) TakeSlopesBetweenLevels(printer, tables, index);
 }
 
-/// The stream lacks a surface tension at some two-phase level. Only the levels that lack one take the default: a level
-/// that gives its own keeps it, as the loader judges it, by the first liquid point.
+/// The stream lacks a surface tension at some two-phase level. The default goes only where a liquid point gives none:
+/// written over the whole table, it would replace the values of a level that gives its own.
 void ApplyDefaultSurfaceTension(const PackagePrinter& printer, DataSetTables& set, Int dyne_per_cm, bool announce) {
   const double surface_tension = 0.001 * Real(dyne_per_cm);
   if (announce) {
     ReportPropertyMessage(printer, PropertyWarning::kDefaultSurfaceTension,
                           {.ref = set.DataSetStream, .value = surface_tension, .ints = {dyne_per_cm}});
   }
-  if (IsValueGiven(set.LiquidPropertyTable.surface_tension(1))) return;
-  Row(set.LiquidPropertyTable.surface_tension).First(set.LiquidPointCount).fill(surface_tension);
+  for (double& value : Row(set.LiquidPropertyTable.surface_tension).First(set.LiquidPointCount)) {
+    if (!IsValueGiven(value)) value = surface_tension;
+  }
 }
 
 }  // namespace

@@ -409,19 +409,21 @@ TEST_F(DataSetCompletionTest, ASinglePhaseLevelIsReportedAndLendsNothingToItsNei
   EXPECT_NEAR(set.CondensationData.PseudoComponentMolecularWeight.condensable, 50.0, 1e-9);
 }
 
-// Only the level that gives no surface tension takes the default; the other keeps its own.
+// Only the points that give no surface tension take the default; the others keep their own.
 TEST_F(DataSetCompletionTest, DefaultSurfaceTensionAndAnUnlikelyCompressibilityAreAnnounced) {
   const DataSetTables& lower = LoadWater(kWaterAt1Bar);
   DataSetTables& upper = LoadWater(kWaterAt10Bar);
   upper.LiquidPropertyTable.surface_tension.fill(kNotGiven);
+  upper.LiquidPropertyTable.surface_tension(upper.LiquidPointCount) = 0.05;  // Given at one point only: kept too.
   const TableRow given = lower.LiquidPropertyTable.surface_tension;
   tables.stream(1).SurfaceTensionFlag = false;
   tables.stream(1).PackageMolecularWeight = 24.5;  // Z is 1.34 at 1 bar and 1.26 at 10 bar.
   Complete();
   EXPECT_THAT(Codes(), ElementsAre(816, 823));
   EXPECT_EQ(lower.LiquidPropertyTable.surface_tension, given);
+  ASSERT_GT(upper.LiquidPointCount, 1);
   EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(1), 0.02);
-  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(upper.LiquidPointCount), 0.02);
+  EXPECT_EQ(upper.LiquidPropertyTable.surface_tension(upper.LiquidPointCount), 0.05);
 }
 
 TEST_F(DataSetCompletionTest, InterpolationErrorOfAParabola) {

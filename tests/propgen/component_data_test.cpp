@@ -42,7 +42,8 @@ TEST(ComponentSaturation, BothEquationsGiveTheBoilingPointOfWater) {
   }
 }
 
-TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoinedToIt) {
+/// Water whose vapour pressure follows the reduced equation from 275 K to its critical point.
+ComponentSlot WaterByItsReducedEquation() {
   ComponentSlot water;
   water.ComponentConstants = {.critical_temperature = 647.3,
                               .critical_pressure = 221.2e5,
@@ -50,6 +51,11 @@ TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoin
                               .lower_limit_ln_pressure = std::log(698.0),
                               .vapour_pressure = {-7.76451, 1.45838, -2.77580, -1.23303},
                               .ComponentPhaseIndicator = PhaseState::kTwoPhase};
+  return water;
+}
+
+TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoinedToIt) {
+  ComponentSlot water = WaterByItsReducedEquation();
   EXPECT_DOUBLE_EQ(PressureAt(water, 647.3), 221.2e5);
   EXPECT_DOUBLE_EQ(TemperatureAt(water, 221.2e5), 647.3);
 
@@ -69,13 +75,7 @@ TEST(ComponentSaturation, TheEquationMeetsTheCriticalPointAndOneTablePointIsJoin
 // Outside the equation's range ln P = a - b/T through its ends; between table points ln P is linear in 1/T. Both are
 // taken digit for digit as the lines are written, so that a result does not move with the way a line is formed.
 TEST(ComponentSaturation, TheStraightLinesAreFormedAsWritten) {
-  ComponentSlot water;
-  water.ComponentConstants = {.critical_temperature = 647.3,
-                              .critical_pressure = 221.2e5,
-                              .lower_limit_temperature = 275.0,
-                              .lower_limit_ln_pressure = std::log(698.0),
-                              .vapour_pressure = {-7.76451, 1.45838, -2.77580, -1.23303},
-                              .ComponentPhaseIndicator = PhaseState::kTwoPhase};
+  ComponentSlot water = WaterByItsReducedEquation();
   const double ln_pc = std::log(221.2e5);
   const double b = 275.0 * 647.3 * (ln_pc - std::log(698.0)) / (647.3 - 275.0);
   const double a = ln_pc + b / 647.3;

@@ -26,7 +26,8 @@ constexpr UnitSystemCode FoldUnitSystem(UnitSystemCode system) {
   return IsAbsolute(system) ? static_cast<UnitSystemCode>(Code(system) - Code(UnitSystemCode::kMetric)) : system;
 }
 
-/// The system in which values are shown: SI stands in for kInternal and for a code that names no system.
+/// The system in which values are shown: SI stands in for kInternal and for a code that names no system, which have
+/// no column in the unit table.
 constexpr UnitSystemCode PrintableSystem(UnitSystemCode system) {
   return system >= UnitSystemCode::kSi && system <= UnitSystemCode::kMetricAbsolute ? system : UnitSystemCode::kSi;
 }

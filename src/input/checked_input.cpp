@@ -47,6 +47,7 @@ double FromBlockUnits(Quantity quantity, UnitSystemCode units, double raw) {
   return ToInternalUnits(quantity, units, raw) * InputOnlyFactor(quantity, units);
 }
 
+/// A default that is itself the marker stays the marker: converted, it would leave the marker's band and read as given.
 double ToBlockUnits(Quantity quantity, UnitSystemCode units, double value) {
   if (!IsValueGiven(value)) return value;
   return FromInternalUnits(quantity, units, value) / InputOnlyFactor(quantity, units);
@@ -86,7 +87,8 @@ Finding CheckBands(const InputCheck& check, double value) {
                         bands.warn_low,
                         bands.warn_high};
 
-  // Computed bands can overlap, so the order of these tests matters.
+  // Computed bands can overlap, so the order of these tests matters. A NaN, which no host should send, fails each
+  // of them and so ends rejected.
   if (value > bands.error_high + tolerance || value <= check.must_exceed) return rejected;
   if (value > bands.warn_high + tolerance) return unusual;
   if (value >= bands.warn_low - tolerance) {

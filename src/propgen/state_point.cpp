@@ -61,6 +61,8 @@ class Completion {
       return may_be_saturated ? StateStatus::kOnlyPhaseGiven : StateStatus::kUndetermined;
     }
     const ThxState found = LookUp(FlashKind::kQuality, state_.quality);
+    // A stream without two-phase data has no state of this quality: the table's first point would silently pass for
+    // one.
     if (found.status == FlashStatus::kNotTwoPhase) return StateStatus::kUndetermined;
     state_.temperature = found.temperature;
     state_.enthalpy = found.enthalpy;

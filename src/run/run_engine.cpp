@@ -209,6 +209,7 @@ RunCounts RunEngine(Engine& engine, RunType type, const RunControlVector& contro
     StartRuntimeStatus(engine, environment, type);
     counts = Run(engine, type, control).RunCases();
   } catch (...) {
+    // The host goes on after an exception, and must not find report files left open and locked.
     CloseRunFiles(engine);
     throw;
   }

@@ -148,7 +148,8 @@ inline Int StoredDesignCount(const DesignResults& designs) {
   return std::clamp<Int>(designs.NumberOfDesigns, 0, kMaxDesigns);
 }
 
-/// Plate types that the table holds, 0 to 12.
+/// Plate types that the table holds, 0 to 12. The count itself can pass 12: the search counts every new type, and past
+/// 12 puts it in a freed slot. A loop to the count would read beyond the table.
 inline Int StoredPlateTypeCount(const DesignResults& designs) {
   return std::clamp<Int>(designs.NumberOfPlateTypes, 0, kMaxPlateTypes);
 }

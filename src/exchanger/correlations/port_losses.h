@@ -29,7 +29,8 @@ struct Port {
 /// Port losses by (end, section, stream), Pa.
 using PortEndLosses = Array<double, 2, kMaxSections, 2>;
 
-/// Loss coefficient of a port of this diameter, m; it falls with the diameter, but not below 0.
+/// Loss coefficient of a port of this diameter, m; it falls with the diameter, but not below 0: beyond about 0.8 m
+/// the fit would turn negative, a pressure gain in the port.
 double PortLossCoefficient(double diameter);
 
 /// The loss, Pa, of a stream that passes a port at an enthalpy, J/kg, and a pressure, Pa. The loss that each section

@@ -304,7 +304,8 @@ class DesignSearch {
     log_.counts.warnings += count;
   }
 
-  /// When no plate has given a design, the exchanger limit is an error after all.
+  /// When no plate has given a design, the exchanger limit is an error after all: without one the case would go on to
+  /// summarise a design that it does not have, and end as a success.
   void ReportNoDesign() const {
     if (CountMessages(log_.table, message::kTooManyExchangers) > 0) {
       CountErrorsAsWarnings(-1);

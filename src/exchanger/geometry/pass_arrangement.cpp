@@ -96,6 +96,7 @@ void ShareSinglePassChannels(const CaseControl& control, Int single, PassResults
 
 void SetSectionChannels(CaseControl& control, PassResults& passes) {
   for (Int s = 1; s <= kStreamCount; ++s) {
+    // A single pass holds all the stream's channels, whatever an earlier case or the input left in its count.
     if (passes.SectionCount == 1) control.ChannelsPerPass(1, s) = control.TotalNumberChannels(s);
     for (Int k = 1; k <= control.NumberOfPasses(s); ++k) {
       passes.SectionChannels(k, s) = Real(control.ChannelsPerPass(k, s));

@@ -104,6 +104,7 @@ void MakeFirstEstimate(const RatingContext& rating, RatingState& state) {
   } else {
     const Integration whole = IntegratePass(rating, whole_flows, IntegrationMode::kSetUp);
     const bool in_series = rating.control.FewerPasses() > 1;
+    // A crossed or unsound set-up integration has no profile of area to share the duty by: equal shares stand.
     if (in_series && whole.sound && !whole.crossed() && whole.area_ratio > 0.0) ShareDutyByArea(rating, section, state);
   }
 

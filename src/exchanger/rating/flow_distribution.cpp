@@ -86,6 +86,8 @@ void SplitTwoSections(const CaseControl& control, PassResults& passes) {
   }
 }
 
+/// Two sections are split only where each pass of the two-pass stream has a channel for each of its two groups: an
+/// empty group would carry flow through no channel.
 bool CanBeSplit(const CaseControl& control, Int section_count) {
   if (section_count == 1) return std::min(control.ChannelsPerPass(1, 1), control.ChannelsPerPass(1, 2)) >= 1;
   if (section_count != 2 || control.NumberOfPasses(1) == control.NumberOfPasses(2)) return false;

@@ -47,6 +47,7 @@ void TotalPressureDrops(const RatingContext& rating, const RatingState& state, I
 }
 
 void ReportOutcome(const RatingContext& rating, const RatingState& state, const MessageLog& log) {
+  // Agreeing area ratios are no result while a pressure drop is not finite.
   const bool finite = std::isfinite(rating.overall.DPTotal(1)) && std::isfinite(rating.overall.DPTotal(2));
   if (state.crossed) log.Warning(message::kTemperatureCross);
   if (state.crossed || !state.converged || !finite) log.Error(message::kRatingNotConverged);

@@ -101,6 +101,8 @@ DutyStatus SolvePassDuty(const RatingContext& rating, const SectionFlows& flows,
     bracket.upper = duty;
     bracket.upper_ratio = DutyBracket::kUnknownRatio;
     if (bracket.RelativeWidth() < kClosedBracketWidth) {
+      // The crossed trial's own ratio is the cross marker, which would report an oversized exchanger ten times too
+      // small.
       rating.passes.AreaRatioProfile(kSectionIncrements, flows.section) = last_ratio_without_cross;
       return DutyStatus::kCross;
     }

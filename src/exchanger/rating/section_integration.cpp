@@ -202,6 +202,7 @@ class SectionIntegrator {
     double mean_flux = 0.0;
     for (int estimate = 0; estimate < 2; ++estimate) {
       SolveNextPoint(before);
+      // A new flux of exactly 0 is a cross too: its log mean with the flux before would be NaN.
       if (before.heat_flux * point_.heat_flux <= 0.0) return StopAtCross(increment);
       mean_flux = MeanHeatFlux(before.heat_flux, point_.heat_flux);
       EstimateFrictionSteps(before, AreaShare(mean_flux));

@@ -26,7 +26,7 @@ struct Sweep {
   double smallest = 1e20;
   double largest = 0.0;
   double mean = 0.0;
-  bool crossed = false;
+  bool crossed = false;  ///< In any section: the last one alone would let a crossed section converge unseen.
   bool sound = true;
 };
 
@@ -220,7 +220,9 @@ bool CanMarch(const CaseControl& control) {
 bool MarchThroughSections(const RatingContext& rating, RatingState& state) {
   SetSectionStates(rating, state);
   ForgetPressureFloors(state);
-  state.crossed = false;  // Only the first guess of the duty has been integrated so far.
+  // Only the first guess of the duty has been integrated so far, and its cross is none of the solution: each section's
+  // duty search stops short of a cross, and marks the section pinched where it meets one.
+  state.crossed = false;
 
   const Int guide = rating.control.NumberOfPasses(2) == 1 ? 1 : 2;
   bool solved = true;

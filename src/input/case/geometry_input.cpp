@@ -86,6 +86,8 @@ Bands WidthBands(const ExchangerGeometry& geometry) {
   return {across_ports, across_ports + 0.002, across_ports + 0.5, kLargestWidth};
 }
 
+/// Only a given area is divided: the marker divided by ten plates or more would leave the marker's band and read as
+/// given.
 void ShareAreaAmong(double plates, ExchangerGeometry& geometry) {
   if (IsValueGiven(geometry.AreaOfPlate)) geometry.AreaOfPlate /= plates;
 }

@@ -80,7 +80,8 @@ Pipe LookAtPipe(const InputContext& context, const NozzleLine& line) {
   return pipe;
 }
 
-/// Two diameters fix the wall; one diameter and the wall fix the other. A wall alone fixes nothing.
+/// Two diameters fix the wall; one diameter and the wall fix the other. A wall alone fixes nothing: added to a
+/// diameter that is not given, it would make a nozzle of twice its thickness and no bore, which reads as given.
 void CompletePipe(Pipe& pipe) {
   if (!IsValueGiven(pipe.outside) && !IsValueGiven(pipe.inside)) return;
   if (IsValueGiven(pipe.outside) && IsValueGiven(pipe.inside)) {

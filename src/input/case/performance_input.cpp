@@ -23,6 +23,7 @@ PerformancePoint ReadPoint(const InputReader& reader, Int side, Int number, Perf
   };
   PerformancePoint point;
   reader.RequiredUnless(number > kLeastPoints, column(1, kReynoldsBands), point.reynolds);
+  // A point with a Reynolds number needs the value that its method reads; taken as 1, it would bend the curve unseen.
   const bool unused = number > kLeastPoints && !IsValueGiven(point.reynolds);
   if (HasFrictionCurve(method)) reader.RequiredUnless(unused, column(2, kFactorBands), point.friction);
   if (HasColburnCurve(method)) reader.RequiredUnless(unused, column(3, kFactorBands), point.colburn);

@@ -163,7 +163,7 @@ void SetPropertyGenerationRange(const InputContext& context) {
   TemperatureRanges ranges = StartingRanges(streams, context.control.CalcMode);
   for (Int area = 1; area <= kStreamCount; ++area) {
     const Int stream = StreamOfArea(context.input, area);
-    if (stream == 0) continue;
+    if (stream == 0) continue;  // An area of no known stream has no temperatures or pressures to set a range by.
     ReadTemperatureGrid(context, area, stream, ranges);
     CheckDataSourceCode(context.reader, area);
     ReadPressureGrid(context.reader, area, SpanOf(streams.arInletPressure(stream), streams.arOutletPressure(stream)));

@@ -74,7 +74,7 @@ void TakeGeomLine(const DeckContext& deck, const InputLine& line, DeckBlocks& bl
 }
 
 void TakeProcLine(const DeckContext& deck, const InputLine& line, Int stream, DeckBlocks& blocks) {
-  if (stream == 0) return WarnNotRecognised(deck, line);
+  if (stream == 0) return WarnNotRecognised(deck, line);  // Before any 201 line it has no stream's area to go to.
   if (stream > blocks.proc.maximum) return;
   WarnIfUnreadable(deck, line);
   const Int repeat = line.number == 203 ? ++blocks.lines_203 : 1;
@@ -93,7 +93,7 @@ void StorePerformancePoints(const DeckContext& deck, const InputLine& line, Int&
 }
 
 void TakePerfLine(const DeckContext& deck, const InputLine& line, DeckBlocks& blocks) {
-  if (blocks.perf.count == 0) return WarnNotRecognised(deck, line);
+  if (blocks.perf.count == 0) return WarnNotRecognised(deck, line);  // Before any 701 line it has no side to go to.
   if (line.number == 702) WarnIfUnreadable(deck, line);
   if (blocks.perf.surplus()) return;
   if (line.number == 702) {

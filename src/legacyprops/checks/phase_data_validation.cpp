@@ -233,6 +233,8 @@ void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int
     FractionSums& sum = sums(point, phase.number);
     sum.given += fraction;
     sum.mass += by_mass ? fraction : fraction * weight;
+    // A component that lacks its molecular weight has already been refused for it; its share counts as none, not as
+    // a fraction divided by the marker.
     if (by_mass) fraction = IsValueGiven(weight) ? fraction / weight : 0.0;
     sum.moles += fraction;
   }
@@ -249,7 +251,7 @@ void WarnOfCompositionSum(const SetUnderCheck& set, const CompositionPhase& phas
 
 void Normalise(const SetUnderCheck& set, const CompositionPhase& phase, Int point, const FractionSums& sum) {
   DataSetTables& tables = set.tables;
-  if (!(sum.moles > 0.0)) return;
+  if (!(sum.moles > 0.0)) return;  // Fractions that add up to nothing stay as they are; divided, they would be NaN.
   for (double& fraction :
        Row((tables.PhaseCompositionTable.*phase.fractions)(point)).First(tables.PhaseComponentCount)) {
     fraction /= sum.moles;

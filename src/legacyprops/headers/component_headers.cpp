@@ -242,6 +242,7 @@ void AddSlotsForSingleComponents(const OldInputContext& old, TemperatureRange te
     } else if (++slots <= kMaxComponents) {
       MakeOnlyComponent(set, slots, temperatures);
     } else {
+      // The component table has 20 slots; a further set is named in the warning and given none.
       ReportPropertyMessage(old.printer(), PropertyWarning::kTooManyComponentSets,
                             {.ref = slots, .ints = {kMaxComponents}});
     }

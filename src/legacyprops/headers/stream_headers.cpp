@@ -196,7 +196,8 @@ void CheckPressureWeightAndLimits(const SetUnderCheck& set) {
   DataSetTables& tables = set.tables;
   tables.DataSetPressure = set.old.streams(set.stream_number).pressure;
   set.CheckHeader(kPressureCheck, kPressureItem, tables.DataSetPressure);
-  // A level that omits the molecular weight leaves that of an earlier level standing.
+  // A level that omits the molecular weight leaves that of an earlier level standing: the weight is the stream's, and
+  // were each level to start afresh, the water of a two-level set would end at the default 100.001, not 18.
   const RangeCheckKind kind = set.old.control.require_molecular_weight ? kRequiredNonZeroWithPreset : kPresetNonZero;
   set.CheckHeader(kStreamMolecularWeightCheck.As(kind), kMolecularWeightItem, set.stream.PackageMolecularWeight);
   set.CheckHeader(kLowerLimitCheck, kLowerLimitItem, tables.SetTemperatureRange.lower);

@@ -16,6 +16,7 @@ constexpr mode_t kNewFilePermissions = 0666;
 
 int OpenDescriptor(const std::string& path, FileMode mode) {
   constexpr int kAlways = O_CLOEXEC | O_NONBLOCK;  // Opening a pipe must not wait for its other end.
+  // The report folder may be shared: a link planted at a report's name could make it overwrite a file elsewhere.
   if (mode == FileMode::kWrite) return open(path.c_str(), kAlways | O_RDWR | O_CREAT | O_NOFOLLOW, kNewFilePermissions);
   const int existing = open(path.c_str(), kAlways | O_RDONLY);
   if (existing >= 0 || errno != ENOENT || mode == FileMode::kRead) return existing;

@@ -117,6 +117,8 @@ void ArrayLink::get_szValuesPureSI(int index, int& value) const {
   using Limits = std::numeric_limits<int>;
   double number = value;
   get_szValuesPureSI(index, number);
+  // A NaN or a number beyond the range of int has no integer: the conversion would be undefined, so it gives 0 or
+  // saturates.
   value = std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 

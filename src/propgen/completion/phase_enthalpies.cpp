@@ -112,6 +112,7 @@ void CloseBalance(DataSetTables& set, const Supplied& supplied, Gains& gains) {
 void CompletePhaseEnthalpies(const PropertyPackageTables& tables, DataSetTables& set) {
   const CurveRange& range = set.TwoPhaseRange;
   const Supplied supplied = FillSinglePhasePoints(set);
+  // A set without a two-phase interval is single-phase here: its bubble index of 0 would read point 0.
   if (!range.two_phase() || (supplied.liquid && supplied.vapour)) return;
 
   if (std::abs(Span(AtBubbleAndDew(set.ThxTable.temperature, range))) < kNarrowRange) {

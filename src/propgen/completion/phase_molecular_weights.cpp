@@ -121,6 +121,7 @@ class WeightEstimator {
 void EstimatePhaseMolecularWeights(const PackagePrinter& printer, PropertyPackageTables& tables, Int set) {
   DataSetTables& data = tables.set(set);
   const CurveRange range = data.PhasePointRows.range();
+  // A set without a two-phase interval is single-phase here: its bubble index of 0 would read point 0.
   if (!data.has_curve() || range.bubble < 1 || range.dew <= range.bubble) return;
 
   WeightEstimator estimator(tables, data);

@@ -155,6 +155,7 @@ CheckResult CheckInputValueRangeOldStyle(const PackageContext& package, PackageP
   const bool missing =
       IsMissing(given, item.group == OldLineGroup::kComponentHeader || item.group == OldLineGroup::kStreamHeader);
   const RangeFinding finding = missing ? RangeFinding{RangeCheckCode::kMissing} : ClassifyOldStyle(converted, check);
+  // A NaN is never stored, whatever its check makes of it: in the tables it would pass for a value.
   const bool discarded = missing || finding.code == RangeCheckCode::kTreatedAsOmitted || std::isnan(given);
   value = discarded ? kNotGiven : converted;
   if (missing && !check.required) return package.log.counts.last_check = CheckResult::kMissing;

@@ -98,6 +98,7 @@ constexpr Column kVapourColumns[] = {Column::kVapourDensity, Column::kVapourSpec
 
 Int HeaderCode(const HostPropertySet& set, Item item) { return RoundToInt(set.Header(item)); }
 
+/// A flow of 0 counts as none: the heat loads would be divided by it.
 bool HasHeatLoads(const HostPropertySet& set) {
   const double flow = set.Header(Item::kHeatLoadFlow);
   return IsValueGiven(flow) && flow != 0.0;

@@ -138,6 +138,7 @@ void SummariseDesignResults(const SummaryContext& summary, const DesignSelection
   const DesignResults& designs = summary.designs;
   ExchangerGeometry& plate = summary.geometry;
   SupplementaryResults& results = summary.supplementary;
+  // A number that names no stored design gives the best one; taken as it stands, it would read past the table.
   if (design < 1 || design > StoredDesignCount(designs)) design = selection.ChosenDesign;
 
   LoadPlate(designs, design, plate);

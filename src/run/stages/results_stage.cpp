@@ -40,6 +40,7 @@ void WriteMessagesPage(Engine& engine, const CaseProgress& progress) {
       CopyPropertyMessagePad(MakeReportContext(engine), unit);
     }
   }
+  // A case can reach its results and still have an error, after which the line would say what is not so.
   if (progress.stage == RunStage::kResults && progress.counts.errors == 0 && progress.counts.warnings == 0) {
     engine.files.Write(line_printer, "/,' *** NO OTHER ERRORS OR WARNINGS '");
   }

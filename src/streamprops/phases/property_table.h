@@ -23,7 +23,8 @@ PhaseProperties LiquidAtPoint(const LiquidRows& table, Int point);
 /// The values at one point of a vapour table.
 PhaseProperties VapourAtPoint(const VapourRows& table, Int point);
 
-/// d(specific heat)/dT, J/(kg K2), between two points of a vapour table; 0 when their temperatures are the same.
+/// d(specific heat)/dT, J/(kg K2), between two points of a vapour table; 0 when their temperatures are the same, where
+/// the quotient would be NaN and reach the host.
 double SpecificHeatSlope(const VapourRows& table, Int from, Int to);
 
 /// Liquid properties from a table of `count` points, at least one. The density is always formed.

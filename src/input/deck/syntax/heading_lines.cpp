@@ -113,6 +113,8 @@ void ParseBlockHeaderLine(const InputWarningLog& log, const InputLine& line, Inp
   if (block.surplus()) WriteInputWarning(log, InputWarningCode::kTooManyBlocks, line.number, 0, line.text);
 
   const std::optional<UnitSystemCode> units = UnitSystemOfLetter(line.At(kUnitsColumn));
+  // A repeated header is held against the first header of its own block. Held against the last header of any block,
+  // the second of two British PROC blocks with an SI GEOM block between them would be read as SI.
   if (block.count == 1) block.units = units.value_or(UnitSystemCode::kSi);
   if (units != block.units) {
     WriteInputWarning(log, InputWarningCode::kIncorrectCharacter, line.number, kUnitsColumn + line.shift(), line.text);

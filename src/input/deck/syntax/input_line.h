@@ -43,7 +43,8 @@ struct InputLine {
 /// Recognises a line and reads up to `value_count` numbers, or yes and no words as 1 and 0, from its column 5 on.
 InputLine SplitInputLine(std::string_view text, LineFormat format, Int value_count = kValuesPerLine);
 
-/// The next line of a unit; nothing at the end of the file, or when it cannot be read.
+/// The next line of a unit; nothing at the end of the file, or when it cannot be read: a read that fails is the end,
+/// since the reader would otherwise ask again for ever.
 std::optional<InputLine> ReadInputLine(const UnitRecords& units, Int unit, LineFormat format, Int value_count);
 
 }  // namespace plate

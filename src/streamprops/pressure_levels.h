@@ -111,7 +111,7 @@ inline double LevelWeight(const PropertyPackageTables& tables, LevelPair pair, d
 inline double Blend(double from, double to, double weight) { return from + weight * (to - from); }
 
 /// The same point formed as the weighted mean (1 - weight) from + weight to, which differs from `Blend` in the last
-/// digits. Each interpolation keeps the form in which it is defined, so that no result moves with the helper chosen.
+/// digits. Each interpolation keeps the form in which it is defined, so that no result moves with the function used.
 inline double WeightedMean(double from, double to, double weight) { return (1.0 - weight) * from + weight * to; }
 
 /// Upper point of the interval of a rising row that holds `value`; an end interval beyond `first` to `last`.

@@ -95,6 +95,22 @@ TEST_F(RatingTest, AnImpossibleCaseNeverSucceeds) {
   }
 }
 
+// The surface tensions of the boiling water's liquid rows in the property listing, in dyne/cm, level by level.
+std::vector<std::string> BoilingWaterTensions(const ScratchFolder& folder) {
+  std::istringstream listing(folder.Read("FNAME.QVP"));
+  std::vector<std::string> tensions;  // The last column of the liquid rows of stream 2.
+  bool in_stream_2 = false;
+  for (std::string line; std::getline(listing, line);) {
+    if (line.find("*** STREAM") != std::string::npos) in_stream_2 = line.find("*** STREAM 2") != std::string::npos;
+    if (!in_stream_2 || line.find("**LIQUID DATA") == std::string::npos) continue;
+    std::getline(listing, line);
+    std::getline(listing, line);
+    for (int row = 0; row < 3 && std::getline(listing, line); ++row)
+      tensions.push_back(line.substr(line.rfind(' ') + 1));
+  }
+  return tensions;
+}
+
 // Surface tension given at the 1.6 bar level of the boiling water only: that level keeps its values, and the 2 bar
 // level boils as if it had been given the default of 20 dyne/cm.
 TEST_F(RatingTest, OnlyALevelWithoutSurfaceTensionTakesTheDefault) {
@@ -106,23 +122,24 @@ TEST_F(RatingTest, OnlyALevelWithoutSurfaceTensionTakesTheDefault) {
   Outcome without = RunCase(boiler);
   ASSERT_TRUE(without.succeeded);
 
-  std::istringstream listing(folder.Read("FNAME.QVP"));
-  std::vector<std::string> tensions;  // The last column of the liquid rows of stream 2, level by level.
-  bool in_stream_2 = false;
-  for (std::string line; std::getline(listing, line);) {
-    if (line.find("*** STREAM") != std::string::npos) in_stream_2 = line.find("*** STREAM 2") != std::string::npos;
-    if (!in_stream_2 || line.find("**LIQUID DATA") == std::string::npos) continue;
-    std::getline(listing, line);
-    std::getline(listing, line);
-    for (int row = 0; row < 3 && std::getline(listing, line); ++row)
-      tensions.push_back(line.substr(line.rfind(' ') + 1));
-  }
-  EXPECT_THAT(tensions, testing::ElementsAre("20.000", "20.000", "20.000", "62.673", "58.912", "56.309"));
+  EXPECT_THAT(BoilingWaterTensions(folder),
+              testing::ElementsAre("20.000", "20.000", "20.000", "62.673", "58.912", "56.309"));
 
   Outcome defaulted = RunCase(boiler + "LiquidSurfaceTension[2,1] = 0.02 0.02 0.02\n");
   EXPECT_NEAR(without("HTCColdSide"), 18607.7, 0.05);
   EXPECT_EQ(without("HTCColdSide"), defaulted("HTCColdSide"));
   EXPECT_EQ(without("AreaRatio"), defaulted("AreaRatio"));
+}
+
+// A level that gives its surface tension at some points fills the others from them, linearly in temperature, and takes
+// no default: at 373.15 K, between 62.673 at 353.15 K and 54.926 at 393.36 K, 62.673 - 7.747 x 20 / 40.21.
+TEST_F(RatingTest, GapsInAGivenSurfaceTensionAreFilledFromItsOwnPoints) {
+  const ScratchFolder folder;
+  const Outcome run = RunCase(ExampleText("water-boiler") + "LiquidSurfaceTension[2,1] = 0.062673 - 0.054926 - - -\n");
+  ASSERT_TRUE(run.succeeded);
+  EXPECT_THAT(BoilingWaterTensions(folder),
+              testing::ElementsAre("62.673", "58.820", "54.926", "62.673", "58.912", "56.309"));
+  EXPECT_THAT(run.messages, testing::Not(testing::Contains(823)));  // No default announced.
 }
 
 }  // namespace

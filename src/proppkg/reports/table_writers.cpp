@@ -19,12 +19,12 @@ void AskForTableRoom(const ReportPass& pass, Int points, Int short_rows, Int lon
   pass.AskForRoom(pass.tabular() ? points + 4 : points > kItemsPerInputRow ? long_rows : short_rows);
 }
 
-/// One quantity at all points as an input line and its continuation lines.
 /// A value of a data set in the report's units.
 double Shown(const ReportPass& pass, Quantity quantity, double value) {
   return quantity == Quantity::kSpecificEnthalpy ? pass.units.DataSetEnthalpy(value) : pass.units(quantity, value);
 }
 
+/// One quantity at all points as an input line and its continuation lines.
 void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, Quantity quantity,
                       Row<const double> values) {
   for (Int done = 0; done == 0 || done < values.size(); done += kItemsPerInputRow) {

@@ -329,8 +329,7 @@ TEST_F(Components, ADiluteGasGetsItsViscosityIncrementScaledAfterTheCorrelation)
   const PureComponentConstants& n2 = tables.component(1).ComponentConstants;
   const double zc = n2.critical_pressure * n2.critical_volume / (8314.3 * n2.critical_temperature);
   const double pc = zc * 8314.3 * n2.critical_temperature / (n2.critical_volume * 101325.0);
-  const double xi =
-      std::pow(n2.critical_temperature / (IntPow(n2.molecular_weight, 3) * IntPow(pc, 4)), 0.166667);
+  const double xi = std::pow(n2.critical_temperature / (IntPow(n2.molecular_weight, 3) * IntPow(pc, 4)), 0.166667);
   const double p = 1.023 + 0.23364 * 0.1 + 0.58533 * Square(0.1) - 0.40758 * IntPow(0.1, 3) + 0.093324 * IntPow(0.1, 4);
   const double at_lower_end = 1e-7 * (IntPow(p, 4) - 1.0);
   Int told_apart = 0;

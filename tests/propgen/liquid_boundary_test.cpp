@@ -112,8 +112,7 @@ TEST(CheckSecondLiquidData, TheFirstLiquidFallsByWhatTheVapourAndSecondLiquidGai
     if (r != summed) ++told_apart;
     const double width = enthalpy[2] - enthalpy[1];
     const auto at_boundary = [&](const std::vector<double>& row, double left, double right) {
-      return (std::min(row[1] + r * width * left, row[2]) + std::max(row[2] - (1.0 - r) * width * right, row[1])) /
-             2.0;
+      return (std::min(row[1] + r * width * left, row[2]) + std::max(row[2] - (1.0 - r) * width * right, row[1])) / 2.0;
     };
 
     CheckSecondLiquidData(*store, 1, slopes);

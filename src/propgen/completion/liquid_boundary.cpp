@@ -64,9 +64,7 @@ struct EnthalpySlopes {
   double second_liquid;
   double first_liquid;  ///< The first liquid is what the vapour and the second liquid leave: 1 - x - F2.
 
-  double OfVanishingLiquid(Int remaining_liquid) const {
-    return remaining_liquid == 1 ? second_liquid : first_liquid;
-  }
+  double OfVanishingLiquid(Int remaining_liquid) const { return remaining_liquid == 1 ? second_liquid : first_liquid; }
 };
 
 EnthalpySlopes IntervalSlopes(const StoredDataSet& set, Int start) {
@@ -75,8 +73,7 @@ EnthalpySlopes IntervalSlopes(const StoredDataSet& set, Int start) {
   const auto change = [&](const CurveRow& row) { return row(start + 1) - row(start); };
   // Over an interval the first liquid falls by what the quality and the second liquid gain together, so its slope
   // is formed from the sum of the two changes, as the method has it.
-  return {change(curve.temperature) / width, change(curve.quality) / width,
-          change(set.SetSecondLiquidFraction) / width,
+  return {change(curve.temperature) / width, change(curve.quality) / width, change(set.SetSecondLiquidFraction) / width,
           -(change(curve.quality) + change(set.SetSecondLiquidFraction)) / width};
 }
 

@@ -63,8 +63,11 @@ LevelPair BracketLevels(IndexRange sets, double pressure, PressureOf pressure_of
   if (first == last) return {sets.first, sets.first + 1};
 
   const auto beyond = [rising = first < last](double a, double b) { return rising ? a > b : a < b; };
-  if (!beyond(pressure, first)) return {sets.first, sets.first};
-  if (!beyond(last, pressure)) return {sets.last, sets.last};
+  // A pressure that is not a number is neither at nor beyond an end: it falls between the first two levels, and the
+  // blend then passes it on instead of answering for the first level.
+  const auto at_or_before = [rising = first < last](double a, double b) { return rising ? a <= b : a >= b; };
+  if (at_or_before(pressure, first)) return {sets.first, sets.first};
+  if (at_or_before(last, pressure)) return {sets.last, sets.last};
   Int lower = sets.first;
   while (lower + 1 < sets.last && beyond(pressure, pressure_of(lower + 1))) ++lower;
   return {lower, lower + 1};

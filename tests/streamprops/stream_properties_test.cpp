@@ -168,6 +168,17 @@ TEST_F(StreamPropertiesTest, ALiquidFallsBackOnTheVapourOnlyWhereItsOwnLevelsHav
   EXPECT_NEAR(found.density, kPlainAir.density, 1e-12);  // From the vapour's level at 2 bar, not the liquid's.
 }
 
+// A pressure that is not a number lies neither at nor beyond an end of the levels, so it falls between the first two
+// and blends with a weight that is not a number either: the look-up gives no number rather than the first level's.
+TEST_F(StreamPropertiesTest, APressureThatIsNotANumberGivesNoNumberBetweenLevels) {
+  const double nan = std::nan("");
+  AddPowerLawLiquid(tables, 1, 1.3, 0.45, kPlainWater, 1e5);
+  EXPECT_EQ(Properties(kLiquid, 300.0, nan).density, kPlainWater.density);  // One level answers alone.
+  AddPowerLawLiquid(tables, 1, 0.45, 0.85, kOil, 3e5);
+  EXPECT_TRUE(std::isnan(Properties(kLiquid, 300.0, nan).density));
+  EXPECT_TRUE(std::isnan(GetPowerLawParameters(tables, 1, nan, 300.0).consistency));
+}
+
 // Of two levels at one pressure the first answers every look-up alone, as a stream with only that level would.
 TEST_F(StreamPropertiesTest, OfTwoLevelsAtOnePressureTheFirstAnswersAlone) {
   AddPowerLawLiquid(tables, 1, 1.3, 0.45, kPlainWater, 2e5);

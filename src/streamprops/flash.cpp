@@ -351,6 +351,8 @@ ThxState BlendLevels(const ThxState& lower, const ThxState& upper, double w, con
                   Blend(lower.quality, upper.quality, w)},
                  Blend(lower.dT_dh, upper.dT_dh, w),
                  Blend(lower.dx_dh, upper.dx_dh, w)};
+  // A level on which no split is formed (no liquid boundary, or a cubic curve) brings the split (0, 0) of a state
+  // whose split is not computed, not the other level's shares.
   if (request.temperature_given()) {
     const LiquidSplit split = FillLiquid(BlendSplits(lower.liquid_split, upper.liquid_split, w), state.quality);
     state.liquid_split = {std::max(split.first, kTraceShare), std::max(split.second, kTraceShare)};

@@ -93,10 +93,10 @@ inline LevelPair KeepAlike(LevelPair pair, bool lower_has, bool upper_has) {
 
 /// Whether a pair is two levels at one pressure, between which nothing can be blended in pressure.
 ///
-/// The input checks refuse neighbouring levels that close, so only tables made otherwise hold such a pair. Every
-/// look-up then takes the lower level alone, as for a stream that has only that level, once the pair has served to
-/// settle which sets have the curve or the table asked for: the flash drops the upper level, since secant slopes
-/// against ln P would be infinite there, and the property and power-law look-ups return the lower level's values
+/// The input checks refuse neighbouring levels within 1e-4 of one pressure, so only tables made otherwise hold such a
+/// pair. Every look-up then takes the lower level alone, as for a stream that has only that level, once the pair has
+/// served to settle which sets have the curve or the table asked for: the flash drops the upper level, since secant
+/// slopes against ln P would be infinite there, and the property and power-law look-ups return the lower level's values
 /// rather than blend. The result is the same to the last digit as a blend with the weight 0 would give wherever both
 /// levels hold finite values, but no blend is formed, so the flash's liquid split keeps the lower level's shares.
 inline bool AtOnePressure(const PropertyPackageTables& tables, LevelPair pair) {

@@ -62,8 +62,8 @@ ThxState MatchTemperature(const Isobar& isobar, double temperature, double first
   return state;
 }
 
-/// Whether the flash returns a temperature for this kind. Kinds -2 and -3 are read by the flash as a given temperature,
-/// and a temperature below 1 K is held off zero for them as for the enthalpy and the quality.
+/// Whether a temperature below 1 K is held off zero for this kind: one found from an enthalpy or a quality, and one
+/// given with kinds -2 and -3, which the flash reads as a given temperature.
 bool HeldOffAbsoluteZero(FlashKind kind) {
   const Int code = std::abs(static_cast<Int>(kind));
   return code == static_cast<Int>(FlashKind::kEnthalpy) || code == static_cast<Int>(FlashKind::kQuality);

@@ -490,6 +490,16 @@ TEST_F(BriefOutput, PhaseChangeSimulationWithExtraFoulingInBritishUnits) {
                                      " DUTY RATIO - ACTUAL/INITIAL.............      1.250"}));
 }
 
+TEST_F(BriefOutput, FoulingResistanceIsPrintedAsTheResistanceTimesTheUnitFactor) {
+  // Times the British factor 5.67826 this lies a hair above 0.00038825 and rounds up; divided by the reciprocal of the
+  // factor it lies a hair below and would round down.
+  constexpr double kResistance = 6.83748190466798e-05;
+  ASSERT_EQ(FormatRecord("F10.7", kResistance / (1.0 / 5.67826)), " 0.0003882");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  engine.walls.arFoulResistance(1) = kResistance;
+  EXPECT_THAT(Write(), Contains(StartsWith(" FOULING RESISTANCE      STR1/STR2 ......  0.0003883 /")));
+}
+
 TEST_F(BriefOutput, FailedCaseNamesItsStage) {
   const std::pair<RunStage, std::string> cases[] = {{RunStage::kInputDone, "WHILE CHECKING INPUT"},
                                                     {RunStage::kPropertiesDone, "IN PHYSICAL PROPERTIES DATA"},

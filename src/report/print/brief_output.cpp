@@ -77,9 +77,9 @@ void WriteVelocities(const Printer& out, const ReportContext& report, const Repo
 
 void WriteFouling(const Printer& out, const ReportContext& report, const ReportUnits& units) {
   const auto field = [&](double resistance) -> std::string {
-    // A resistance is printed as the reciprocal of a printed coefficient.
-    return resistance > kLeastPrintedResistance ? FormatRecord("F10.7", resistance / units.Coefficient(1.0))
-                                                : "     ---- ";
+    // A resistance is printed in the reciprocal unit of a coefficient, as the resistance times that unit's factor;
+    // dividing by the printed unit coefficient instead can land a halfway value on the other side of its last digit.
+    return resistance > kLeastPrintedResistance ? FormatRecord("F10.7", units.Resistance(resistance)) : "     ---- ";
   };
   const StreamPair& fouling = report.walls.arFoulResistance;
   const double extra = report.overall.ExtraFoulingResistance;

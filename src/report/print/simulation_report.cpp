@@ -183,6 +183,8 @@ class SimulationReport {
     }
   }
 
+  // The labels have 16 characters and stand at the left of their 17-character field, the blank after them keeping the
+  // section number clear of the word before it.
   void WriteSectionEnds(Int plate_end, const FixedText<17>& label) const {
     for (Int section = 1; section <= section_count_; ++section) {
       const SectionEndState& first = report_.passes.PassEndStates(plate_end, section, 1);
@@ -335,6 +337,8 @@ class SimulationReport {
       out_.Write("'    FOULING/WALL          ---- /',F7.0", wall);
     }
 
+    // In the absolute British units the label is that of the British system, "deg F", and so the differences are
+    // given in Fahrenheit degrees too, not in the kelvin-sized degrees of the absolute temperatures above them.
     const auto difference = [&](Int j) { return units_.TemperatureDifference(passes.SectionMeanTempDiff(j)); };
     out_.Write("' MEAN TEMP.DIFF.    ',A5,6(1X,F8.2)", units_.Label(Quantity::kTemperatureDifference, 5),
                TableRowOf(Sum(difference) / Real(section_count_), difference));

@@ -150,6 +150,7 @@ void SnapToCurve(GridRow& grid, Row<const double> curve) {
       least_distance = std::abs(enthalpy - grid(next));
       ++next;
     }
+    // Only an enthalpy that is not a number fails the first test, and it has no grid point before the first to take.
     if (next > 1) grid(next - 1) = enthalpy;
   }
 }

@@ -11,6 +11,7 @@ std::string_view UnitsWord(const ReportUnits& units) { return units.Choose(" S. 
 
 void WriteBanner(const Printer& out, const ReportContext& report, const ErrorWarningCounts& counts) {
   const auto& job = report.texts.item_number;
+  // The banner names the design whose figures follow, which the case's options may have chosen over the best one.
   const Int design = report.geometry.DescribedDesignCase;
   switch (report.control.CalcMode) {
     case CalculationMode::kChecking:

@@ -241,6 +241,20 @@ TEST_F(SimulationReport, BritishUnits) {
                                      " MEAN WALL SHEAR STRESS IN STREAM 2 IS  0.0100  PSI"}));
 }
 
+TEST_F(SimulationReport, OverallMeanTemperatureDifferenceIsConvertedAfterAveraging) {
+  // Two sections whose mean, converted to Fahrenheit degrees, lies a hair below 42.535; converting each first and
+  // then averaging lands a hair above it.
+  constexpr double kFirst = 38.705;
+  constexpr double kSecond = 8.556110638500002;
+  constexpr double kFahrenheit = 0.55555555;
+  ASSERT_EQ(FormatRecord("F8.2", (kFirst / kFahrenheit + kSecond / kFahrenheit) / 2.0), "   42.54");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(2, 2, 2);
+  engine.passes.SectionMeanTempDiff(1) = kFirst;
+  engine.passes.SectionMeanTempDiff(2) = kSecond;
+  EXPECT_THAT(Write(), Contains(StartsWith(" MEAN TEMP.DIFF.    deg F    42.53    69.67    15.40")));
+}
+
 class PassDetailsReport : public FinishedCase {
  protected:
   Lines Write(Int passes) {

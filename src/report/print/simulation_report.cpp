@@ -339,9 +339,12 @@ class SimulationReport {
 
     // In the absolute British units the label is that of the British system, "deg F", and so the differences are
     // given in Fahrenheit degrees too, not in the kelvin-sized degrees of the absolute temperatures above them.
+    // The overall value is the mean of the differences as calculated, converted once: converting each before
+    // averaging can move a halfway value to the other side of its last printed digit.
     const auto difference = [&](Int j) { return units_.TemperatureDifference(passes.SectionMeanTempDiff(j)); };
+    const double mean = Sum([&](Int j) { return passes.SectionMeanTempDiff(j); }) / Real(section_count_);
     out_.Write("' MEAN TEMP.DIFF.    ',A5,6(1X,F8.2)", units_.Label(Quantity::kTemperatureDifference, 5),
-               TableRowOf(Sum(difference) / Real(section_count_), difference));
+               TableRowOf(units_.TemperatureDifference(mean), difference));
   }
 
   void WritePressureDrops() const {

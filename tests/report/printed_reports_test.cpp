@@ -255,6 +255,21 @@ TEST_F(SimulationReport, OverallMeanTemperatureDifferenceIsConvertedAfterAveragi
   EXPECT_THAT(Write(), Contains(StartsWith(" MEAN TEMP.DIFF.    deg F    42.53    69.67    15.40")));
 }
 
+TEST_F(SimulationReport, OverallFilmCoefficientIsConvertedAfterWeighting) {
+  // Weighted by duty and converted to British units once, the two sections give exactly 2754.5; converted section by
+  // section first, the sum falls a hair short of it.
+  constexpr double kSecond = 19221.02289333333;
+  constexpr double kBritish = 5.67826;
+  ASSERT_EQ(FormatRecord("F8.0", 0.25 * (4900.0 / kBritish) + 0.75 * (kSecond / kBritish)), "   2754.");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(2, 2, 2);
+  engine.sections.SectionDutyFraction(1) = 0.25;
+  engine.sections.SectionDutyFraction(2) = 0.75;
+  engine.passes.SectionFilmCoeff(1, 1) = 4900.0;
+  engine.passes.SectionFilmCoeff(2, 1) = kSecond;
+  EXPECT_THAT(Write(), Contains("    STREAM 1 (CLEAN)         2755.     863.    3385."));
+}
+
 class PassDetailsReport : public FinishedCase {
  protected:
   Lines Write(Int passes) {

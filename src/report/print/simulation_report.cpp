@@ -324,9 +324,12 @@ class SimulationReport {
                units_.Mass(PlatePackWeight(report_.control, report_.geometry, report_.designs, 1)));
     out_.Write("' HEAT TR.COEFF.',A10", units_.Label(Quantity::kHeatTransferCoefficient));
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
+      // As for the mean temperature difference, the weighted sum is converted once, not term by term.
       const auto film = [&](Int j) { return units_.Coefficient(passes.SectionFilmCoeff(j, stream)); };
-      const double duty_weighted = Sum([&](Int j) { return report_.sections.SectionDutyFraction(j) * film(j); });
-      out_.Write("'    STREAM',I2,' (CLEAN)     ',6(1X,F8.0)", stream, TableRowOf(duty_weighted, film));
+      const double duty_weighted = Sum(
+          [&](Int j) { return report_.sections.SectionDutyFraction(j) * passes.SectionFilmCoeff(j, stream); });
+      out_.Write("'    STREAM',I2,' (CLEAN)     ',6(1X,F8.0)", stream,
+                 TableRowOf(units_.Coefficient(duty_weighted), film));
     }
 
     const double wall = units_.Coefficient(passes.SectionWallConductance(1));

@@ -233,6 +233,19 @@ TEST_F(SimulationReport, JudgesTheSurfaceAgainstTheMargin) {
   EXPECT_THAT(Body(Write()), Not(HasSubstr("SURFACE AREA IS")));
 }
 
+TEST_F(SimulationReport, ResistanceBeyondTheMarginIsFormedFromTheSection) {
+  // With a margin of 10 percent and films of 4000, 5000 and 20000 W/m2 K, this share of the required area gives
+  // 0.00021965 and a hair more as the product of the excess and the summed resistances, but a hair less when the
+  // excess is divided by the clean coefficient instead.
+  constexpr double kRequiredShare = 1.3084545454545453;
+  constexpr double kExcess = 1.1 * kRequiredShare - 1.0;
+  const double divided = kExcess / (1.0 / (1.0 / 4000.0 + 1.0 / 5000.0 + 1.0 / 20000.0));
+  ASSERT_EQ(FormatRecord("F10.7", divided), " 0.0002196");
+  engine.passes.AreaRatioProfile(kSectionIncrements, 1) = kRequiredShare;
+  engine.overall.ExtraFoulingResistance = divided;  // What the summary stores.
+  EXPECT_THAT(Write(), Contains(" EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)    0.0002197"));
+}
+
 TEST_F(SimulationReport, BritishUnits) {
   engine.control.OutputUnits = UnitSystemCode::kBritish;
   EXPECT_THAT(Write(), IsSupersetOf({"         10.0      30.0      0.024   0.118     4.0    15.0  2.6910      60.0",

@@ -59,7 +59,20 @@ class SimulationReport {
   }
 
   bool SectionsAreParallel() const { return section_count_ > most_passes_; }
-  bool HasExtraResistance() const { return report_.overall.ExtraFoulingResistance > kLeastPrintedResistance; }
+  bool HasExtraResistance() const { return ResistanceBeyondMargin() > kLeastPrintedResistance; }
+
+  /// The fouling resistance that the surface of a single-section check allows beyond its margin, m2 K/W. It is formed
+  /// here from the section's own coefficients, times their summed resistances: the summary's value, divided by the
+  /// clean coefficient, can differ from it in the last bit and so in the last printed digit.
+  double ResistanceBeyondMargin() const {
+    constexpr double kLeastMargin = 0.001;  // percent
+    const PassResults& passes = report_.passes;
+    const double margin = report_.streams.FoulingMargin;
+    if (!IsChecking() || section_count_ != 1 || !(margin > kLeastMargin)) return 0.0;
+    return ((1.0 + margin / 100.0) * passes.SectionAreaRatioInverse(1) - 1.0) *
+           (1.0 / passes.SectionFilmCoeff(1, 1) + 1.0 / passes.SectionFilmCoeff(1, 2) +
+            1.0 / passes.SectionWallConductance(1));
+  }
 
   // The page breaks go by these counts, which are not always those of the lines written.
   Int OpeningLines() const { return 27 + 2 * section_count_ + (AsksForFlowDistribution() ? 2 : 0); }
@@ -377,8 +390,7 @@ class SimulationReport {
     const double required = Sum([&](Int j) { return report_.passes.SectionAreaRatioInverse(j); });
     if (required > kLeastDivisor) WriteAreaExcess(100.0 * (Real(section_count_) / required - 1.0));
     if (HasExtraResistance()) {
-      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7",
-                 report_.overall.ExtraFoulingResistance);
+      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7", ResistanceBeyondMargin());
     }
   }
 

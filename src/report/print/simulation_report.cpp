@@ -339,8 +339,8 @@ class SimulationReport {
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
       // As for the mean temperature difference, the weighted sum is converted once, not term by term.
       const auto film = [&](Int j) { return units_.Coefficient(passes.SectionFilmCoeff(j, stream)); };
-      const double duty_weighted = Sum(
-          [&](Int j) { return report_.sections.SectionDutyFraction(j) * passes.SectionFilmCoeff(j, stream); });
+      const double duty_weighted =
+          Sum([&](Int j) { return report_.sections.SectionDutyFraction(j) * passes.SectionFilmCoeff(j, stream); });
       out_.Write("'    STREAM',I2,' (CLEAN)     ',6(1X,F8.0)", stream,
                  TableRowOf(units_.Coefficient(duty_weighted), film));
     }

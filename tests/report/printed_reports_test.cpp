@@ -246,6 +246,20 @@ TEST_F(SimulationReport, ResistanceBeyondTheMarginIsFormedFromTheSection) {
   EXPECT_THAT(Write(), Contains(" EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)    0.0002197"));
 }
 
+TEST_F(SimulationReport, FlowAreaOfParallelSectionsIsConvertedAfterSumming) {
+  // Summed and then converted to square feet the two areas lie a hair below 0.22815; converted one by one and then
+  // summed, a hair above it.
+  constexpr double kFirst = 0.0152;
+  constexpr double kSecond = 0.00599581945;
+  constexpr double kSquareFeet = 0.092903;
+  ASSERT_EQ(FormatRecord("F8.4", kFirst / kSquareFeet + kSecond / kSquareFeet), "  0.2282");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(1, 1, 2);
+  engine.passes.SectionFlowArea(1, 1) = kFirst;
+  engine.passes.SectionFlowArea(2, 1) = kSecond;
+  EXPECT_THAT(Write(), Contains(" FLOW AREA, STREAM 1  ft2   0.2281   0.1636   0.0645"));
+}
+
 TEST_F(SimulationReport, BritishUnits) {
   engine.control.OutputUnits = UnitSystemCode::kBritish;
   EXPECT_THAT(Write(), IsSupersetOf({"         10.0      30.0      0.024   0.118     4.0    15.0  2.6910      60.0",

@@ -286,10 +286,12 @@ class SimulationReport {
   void WriteChannels() const {
     const PassResults& passes = report_.passes;
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
+      // The area of the parallel sections is summed as calculated and converted once.
       const auto flow_area = [&](Int j) { return units_.Area(passes.SectionFlowArea(j, stream)); };
-      const double overall = Sum([&](Int j) { return j <= ParallelSectionsOf(stream) ? flow_area(j) : 0.0; });
+      const double overall =
+          Sum([&](Int j) { return j <= ParallelSectionsOf(stream) ? passes.SectionFlowArea(j, stream) : 0.0; });
       out_.Write("' FLOW AREA, STREAM',I2,A5,6(1X,F8.4)", stream, units_.Label(Quantity::kArea, 5),
-                 TableRowOf(overall, flow_area));
+                 TableRowOf(units_.Area(overall), flow_area));
     }
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
       out_.Write("' EFF.NO.CHANNELS, STRM.',I1,' ',6(1X,F8.1)", stream,

@@ -260,6 +260,23 @@ TEST_F(SimulationReport, FlowAreaOfParallelSectionsIsConvertedAfterSumming) {
   EXPECT_THAT(Write(), Contains(" FLOW AREA, STREAM 1  ft2   0.2281   0.1636   0.0645"));
 }
 
+TEST_F(SimulationReport, SurfaceAreasAreConvertedAfterSumming) {
+  // In square feet the summed areas lie a hair below 87.8955; the sum of the converted areas a hair above it.
+  constexpr double kFirst = 1.366;
+  constexpr double kSecond = 6.7997556365000005;
+  constexpr double kSquareFeet = 0.092903;
+  ASSERT_EQ(FormatRecord("F8.3", kFirst / kSquareFeet + kSecond / kSquareFeet), "  87.896");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  engine.control.DoubleBankingOption = 1;
+  SetSections(2, 2, 2);
+  for (auto* areas : {&engine.passes.SectionActualArea, &engine.passes.SectionEffectiveArea}) {
+    (*areas)(1) = kFirst;
+    (*areas)(2) = kSecond;
+  }
+  EXPECT_THAT(Write(), IsSupersetOf({" ACTUAL SURFACE AREA  ft2   87.895   14.704   73.192",
+                                     " EFF. HEAT TR. AREA   ft2   87.895   14.704   73.192"}));
+}
+
 TEST_F(SimulationReport, BritishUnits) {
   engine.control.OutputUnits = UnitSystemCode::kBritish;
   EXPECT_THAT(Write(), IsSupersetOf({"         10.0      30.0      0.024   0.118     4.0    15.0  2.6910      60.0",

@@ -255,12 +255,15 @@ class SimulationReport {
                TableRowOf(overall_ratio, [&](Int j) { return 1.0 / (passes.SectionAreaRatioInverse(j) + 1e-10); }));
     if (IsChecking() && HasUniformResults()) WriteUniformAreaRatios();
 
+    // A total area is summed as calculated and converted once, as the sections' own areas are.
+    const auto area_row = [&](const PerSection& areas) {
+      return TableRowOf(units_.Area(Sum([&](Int j) { return areas(j); })),
+                        [&](Int j) { return units_.Area(areas(j)); });
+    };
     const std::string_view area_unit = units_.Label(Quantity::kArea, 5);
-    out_.Write("' ACTUAL SURFACE AREA',A5,6(1X,F8.3)", area_unit,
-               SummedRowOf([&](Int j) { return units_.Area(passes.SectionActualArea(j)); }));
+    out_.Write("' ACTUAL SURFACE AREA',A5,6(1X,F8.3)", area_unit, area_row(passes.SectionActualArea));
     if (report_.control.DoubleBankingOption != 0) {
-      out_.Write("' EFF. HEAT TR. AREA ',A5,6(1X,F8.3)", area_unit,
-                 SummedRowOf([&](Int j) { return units_.Area(passes.SectionEffectiveArea(j)); }));
+      out_.Write("' EFF. HEAT TR. AREA ',A5,6(1X,F8.3)", area_unit, area_row(passes.SectionEffectiveArea));
     }
     out_.Write("' EFFECTIVE N0. OF PLATES:',6(1X,F8.1)",
                SummedRowOf([&](Int j) { return passes.SectionEffectiveArea(j) / report_.geometry.AreaOfPlate; }));

@@ -138,5 +138,19 @@ TEST_F(DesignSummary, TheNamedDesignBecomesTheExchangerWithItsOwnFigures) {
   EXPECT_EQ(results.MalDistribution, 2);
 }
 
+TEST_F(DesignSummary, TheStoredWallIsWhatIsLeftAfterEachFoulingLayerInTurn) {
+  // Fouling on which taking the two layers off one by one and taking off their sum differ in the last bit.
+  walls.arFoulResistance = {1e-5, 2.3e-5};
+  Summarise(kSummarised);
+  const double films = 1.0 / kUDirty - 1.0 / kFilm(1) - 1.0 / kFilm(2);
+  const double wall = 1.0 / (films - 1e-5 - 2.3e-5);
+  ASSERT_NE(wall, 1.0 / (films - (1e-5 + 2.3e-5)));
+  EXPECT_EQ(overall.HTCWall, wall);
+  const double clean = 1.0 / (1.0 / kFilm(1) + 1.0 / kFilm(2) + 1.0 / wall);
+  EXPECT_EQ(overall.HTCClean, clean);
+  EXPECT_EQ(overall.HTCDirty, 1.0 / (1.0 / clean + 1e-5 + 2.3e-5));
+  EXPECT_EQ(overall.HTCMargin, overall.HTCDirty / (10.0 / 100.0 + 1.0));
+}
+
 }  // namespace
 }  // namespace plate

@@ -233,12 +233,85 @@ TEST_F(SimulationReport, JudgesTheSurfaceAgainstTheMargin) {
   EXPECT_THAT(Body(Write()), Not(HasSubstr("SURFACE AREA IS")));
 }
 
+TEST_F(SimulationReport, ResistanceBeyondTheMarginIsFormedFromTheSection) {
+  // With a margin of 10 percent and films of 4000, 5000 and 20000 W/m2 K, this share of the required area gives
+  // 0.00021965 and a hair more as the product of the excess and the summed resistances, but a hair less when the
+  // excess is divided by the clean coefficient instead.
+  constexpr double kRequiredShare = 1.3084545454545453;
+  constexpr double kExcess = 1.1 * kRequiredShare - 1.0;
+  const double divided = kExcess / (1.0 / (1.0 / 4000.0 + 1.0 / 5000.0 + 1.0 / 20000.0));
+  ASSERT_EQ(FormatRecord("F10.7", divided), " 0.0002196");
+  engine.passes.AreaRatioProfile(kSectionIncrements, 1) = kRequiredShare;
+  engine.overall.ExtraFoulingResistance = divided;  // What the summary stores.
+  EXPECT_THAT(Write(), Contains(" EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)    0.0002197"));
+}
+
+TEST_F(SimulationReport, FlowAreaOfParallelSectionsIsConvertedAfterSumming) {
+  // Summed and then converted to square feet the two areas lie a hair below 0.22815; converted one by one and then
+  // summed, a hair above it.
+  constexpr double kFirst = 0.0152;
+  constexpr double kSecond = 0.00599581945;
+  constexpr double kSquareFeet = 0.092903;
+  ASSERT_EQ(FormatRecord("F8.4", kFirst / kSquareFeet + kSecond / kSquareFeet), "  0.2282");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(1, 1, 2);
+  engine.passes.SectionFlowArea(1, 1) = kFirst;
+  engine.passes.SectionFlowArea(2, 1) = kSecond;
+  EXPECT_THAT(Write(), Contains(" FLOW AREA, STREAM 1  ft2   0.2281   0.1636   0.0645"));
+}
+
+TEST_F(SimulationReport, SurfaceAreasAreConvertedAfterSumming) {
+  // In square feet the summed areas lie a hair below 87.8955; the sum of the converted areas a hair above it.
+  constexpr double kFirst = 1.366;
+  constexpr double kSecond = 6.7997556365000005;
+  constexpr double kSquareFeet = 0.092903;
+  ASSERT_EQ(FormatRecord("F8.3", kFirst / kSquareFeet + kSecond / kSquareFeet), "  87.896");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  engine.control.DoubleBankingOption = 1;
+  SetSections(2, 2, 2);
+  for (auto* areas : {&engine.passes.SectionActualArea, &engine.passes.SectionEffectiveArea}) {
+    (*areas)(1) = kFirst;
+    (*areas)(2) = kSecond;
+  }
+  EXPECT_THAT(Write(), IsSupersetOf({" ACTUAL SURFACE AREA  ft2   87.895   14.704   73.192",
+                                     " EFF. HEAT TR. AREA   ft2   87.895   14.704   73.192"}));
+}
+
 TEST_F(SimulationReport, BritishUnits) {
   engine.control.OutputUnits = UnitSystemCode::kBritish;
   EXPECT_THAT(Write(), IsSupersetOf({"         10.0      30.0      0.024   0.118     4.0    15.0  2.6910      60.0",
                                      " EXCHANGER INLET      0.000             212.0           0.000",
                                      " MEAN TEMP.DIFF.    deg F    72.00",
                                      " MEAN WALL SHEAR STRESS IN STREAM 2 IS  0.0100  PSI"}));
+}
+
+TEST_F(SimulationReport, OverallMeanTemperatureDifferenceIsConvertedAfterAveraging) {
+  // Two sections whose mean, converted to Fahrenheit degrees, lies a hair below 42.535; converting each first and
+  // then averaging lands a hair above it.
+  constexpr double kFirst = 38.705;
+  constexpr double kSecond = 8.556110638500002;
+  constexpr double kFahrenheit = 0.55555555;
+  ASSERT_EQ(FormatRecord("F8.2", (kFirst / kFahrenheit + kSecond / kFahrenheit) / 2.0), "   42.54");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(2, 2, 2);
+  engine.passes.SectionMeanTempDiff(1) = kFirst;
+  engine.passes.SectionMeanTempDiff(2) = kSecond;
+  EXPECT_THAT(Write(), Contains(StartsWith(" MEAN TEMP.DIFF.    deg F    42.53    69.67    15.40")));
+}
+
+TEST_F(SimulationReport, OverallFilmCoefficientIsConvertedAfterWeighting) {
+  // Weighted by duty and converted to British units once, the two sections give exactly 2754.5; converted section by
+  // section first, the sum falls a hair short of it.
+  constexpr double kSecond = 19221.02289333333;
+  constexpr double kBritish = 5.67826;
+  ASSERT_EQ(FormatRecord("F8.0", 0.25 * (4900.0 / kBritish) + 0.75 * (kSecond / kBritish)), "   2754.");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  SetSections(2, 2, 2);
+  engine.sections.SectionDutyFraction(1) = 0.25;
+  engine.sections.SectionDutyFraction(2) = 0.75;
+  engine.passes.SectionFilmCoeff(1, 1) = 4900.0;
+  engine.passes.SectionFilmCoeff(2, 1) = kSecond;
+  EXPECT_THAT(Write(), Contains("    STREAM 1 (CLEAN)         2755.     863.    3385."));
 }
 
 class PassDetailsReport : public FinishedCase {
@@ -488,6 +561,16 @@ TEST_F(BriefOutput, PhaseChangeSimulationWithExtraFoulingInBritishUnits) {
   EXPECT_THAT(Write(), IsSupersetOf({" FOULING RESISTANCE STR1/STR2/EXTRA .....  0.0005678 /      ----  /  0.0011357",
                                      " HEAT DUTY / EFFECTIVE MTD ..............  1364861.6 /       72.0",
                                      " DUTY RATIO - ACTUAL/INITIAL.............      1.250"}));
+}
+
+TEST_F(BriefOutput, FoulingResistanceIsPrintedAsTheResistanceTimesTheUnitFactor) {
+  // Times the British factor 5.67826 this lies a hair above 0.00038825 and rounds up; divided by the reciprocal of the
+  // factor it lies a hair below and would round down.
+  constexpr double kResistance = 6.83748190466798e-05;
+  ASSERT_EQ(FormatRecord("F10.7", kResistance / (1.0 / 5.67826)), " 0.0003882");
+  engine.control.OutputUnits = UnitSystemCode::kBritish;
+  engine.walls.arFoulResistance(1) = kResistance;
+  EXPECT_THAT(Write(), Contains(StartsWith(" FOULING RESISTANCE      STR1/STR2 ......  0.0003883 /")));
 }
 
 TEST_F(BriefOutput, FailedCaseNamesItsStage) {

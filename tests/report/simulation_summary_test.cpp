@@ -61,6 +61,35 @@ TEST_F(SimulationSummary, AWaterCheckAgreesWithTheHandCalculation) {
   EXPECT_EQ(engine.designs.arAreaRatio(1), results.arAreaRatio2(kDirtyBasis));
 }
 
+TEST_F(SimulationSummary, PortVelocityAndDirtyCoefficientTakeTheirFactorsAndTermsInTurn) {
+  // Inputs on which the grouped forms, the port area or the sum of the fouling taken first, differ in the last bit.
+  const SummaryContext summary = MakeSummaryContext(engine);
+  OverallResults& figures = engine.overall;
+  streams.arMassFlowRate = {2.0, 4.0};
+  streams.arMaxPlateVel = {0.0, 0.0};
+  geometry.PortDiameter = 0.1016;
+  figures.ExchangerNumber = 3;
+  SetPortVelocities(summary, {.inlet = {1000.0, 990.0}, .outlet = {1010.0, 995.0}});
+  const double port_velocity = 2.0 / (1000.0 * 3.14286 * 0.25 * 0.1016 * 0.1016 * 3.0);
+  ASSERT_NE(port_velocity, 2.0 / (1000.0 * (3.14286 * 0.25 * 0.1016 * 0.1016 * 3.0)));
+  EXPECT_EQ(figures.arMaxPortVel(1), port_velocity);
+  EXPECT_EQ(figures.arMaxPortVel(2), 4.0 / (990.0 * 3.14286 * 0.25 * 0.1016 * 0.1016 * 3.0));
+  EXPECT_EQ(figures.MaxVelocity, figures.arMaxPortVel(2));
+
+  figures.HTCHotSide = 4000.0;
+  figures.HTCColdSide = 5000.0;
+  figures.HTCWall = 20000.0;
+  walls.arFoulResistance = {1e-5, 2e-5};
+  streams.FoulingMargin = 10.0;
+  SetOverallCoefficients(summary);
+  const double clean = 1.0 / (1.0 / 4000.0 + 1.0 / 5000.0 + 1.0 / 20000.0);
+  const double dirty = 1.0 / (1.0 / clean + 1e-5 + 2e-5);
+  ASSERT_NE(dirty, 1.0 / (1.0 / clean + (1e-5 + 2e-5)));
+  EXPECT_EQ(figures.HTCClean, clean);
+  EXPECT_EQ(figures.HTCDirty, dirty);
+  EXPECT_EQ(figures.HTCMargin, dirty / (10.0 / 100.0 + 1.0));
+}
+
 TEST_F(SimulationSummary, TooSmallAnAreaIsARemarkAndNoError) {
   FillWithWater();
   SetOverallCoefficient(500.0);

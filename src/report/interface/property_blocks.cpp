@@ -150,6 +150,7 @@ void SnapToCurve(GridRow& grid, Row<const double> curve) {
       least_distance = std::abs(enthalpy - grid(next));
       ++next;
     }
+    // Only an enthalpy that is not a number fails the first test, and it has no grid point before the first to take.
     if (next > 1) grid(next - 1) = enthalpy;
   }
 }
@@ -167,6 +168,8 @@ IndexRange CompositionPoints(const PhasePoints& points) {
   if (first == 1 && points.ExtraBubbleRow == ExtraRow::kExtrapolated) first = 2;
   const bool ends_two_phase = points.PhasePointDewIndex == 0 && points.PhasePointBubbleIndex != 0;
   const Int last = ends_two_phase ? points.PhasePointCount : points.PhasePointDewIndex;
+  // A dew point below the bubble point leaves no two-phase points, as a dew index of 0 does: the block then ends after
+  // its components, where a negative count of points would make its value count wrong for every reader.
   return {.first = last >= first ? first : 0, .last = last};
 }
 
@@ -184,8 +187,10 @@ void WriteCompositionsAt(const WrittenSet& set, const BlockWriter& out, Int poin
   const PhaseCompositionRows& fractions = set.tables.PhaseCompositionTable;
   const auto fraction = [&](const auto& phase, Int slot) {
     if (slot > set.stream.LastComponentSlot) return kNotGiven;
-    const Int position = set.stream.ComponentNumberBySlot(slot);
-    return phase(point, position > 0 ? position : slot);
+    // Read where the equilibrium calculation stored the point: at the component's number within its stream, and at
+    // the slot itself for a slot that carries no such number.
+    const Int number = set.stream.ComponentNumberBySlot(slot);
+    return phase(point, ComponentRow::HasIndex(number) ? number : slot);
   };
   for (Int slot = set.stream.FirstComponentSlot; slot <= set.stream.LastComponentSlot; slot += kComponentsPerLine) {
     out.Values(fraction(fractions.liquid, slot), fraction(fractions.vapour, slot), fraction(fractions.liquid, slot + 1),

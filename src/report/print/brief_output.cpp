@@ -11,6 +11,7 @@ std::string_view UnitsWord(const ReportUnits& units) { return units.Choose(" S. 
 
 void WriteBanner(const Printer& out, const ReportContext& report, const ErrorWarningCounts& counts) {
   const auto& job = report.texts.item_number;
+  // The banner names the design whose figures follow, which the case's options may have chosen over the best one.
   const Int design = report.geometry.DescribedDesignCase;
   switch (report.control.CalcMode) {
     case CalculationMode::kChecking:
@@ -77,9 +78,9 @@ void WriteVelocities(const Printer& out, const ReportContext& report, const Repo
 
 void WriteFouling(const Printer& out, const ReportContext& report, const ReportUnits& units) {
   const auto field = [&](double resistance) -> std::string {
-    // A resistance is printed as the reciprocal of a printed coefficient.
-    return resistance > kLeastPrintedResistance ? FormatRecord("F10.7", resistance / units.Coefficient(1.0))
-                                                : "     ---- ";
+    // A resistance is printed in the reciprocal unit of a coefficient, as the resistance times that unit's factor;
+    // dividing by the printed unit coefficient instead can land a halfway value on the other side of its last digit.
+    return resistance > kLeastPrintedResistance ? FormatRecord("F10.7", units.Resistance(resistance)) : "     ---- ";
   };
   const StreamPair& fouling = report.walls.arFoulResistance;
   const double extra = report.overall.ExtraFoulingResistance;

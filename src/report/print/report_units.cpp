@@ -28,6 +28,10 @@ double ReportUnits::ConvertByReciprocal(Quantity quantity, double value) const {
   return value * (1.0 / UnitFactor(SystemOf(quantity), quantity));
 }
 
+double ReportUnits::Resistance(double value) const {
+  return value * UnitFactor(system_, Quantity::kHeatTransferCoefficient);
+}
+
 std::string_view ReportUnits::Label(Quantity quantity, Int columns) const {
   return Columns(UnitLabel(SystemOf(quantity), quantity), kLabelColumns - columns + 1, kLabelColumns);
 }

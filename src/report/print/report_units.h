@@ -39,6 +39,9 @@ class ReportUnits {
   double Coefficient(double value) const { return Convert(Quantity::kHeatTransferCoefficient, value); }
   double Mass(double value) const { return Convert(Quantity::kMass, value); }
 
+  /// A thermal resistance, m2 K/W, in the reciprocal of the printed coefficient unit.
+  double Resistance(double value) const;
+
   /// A shear stress: psi in British units, otherwise N/m2.
   double Stress(double value) const { return IsBritish() ? Pressure(value) : value; }
 

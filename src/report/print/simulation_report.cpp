@@ -59,7 +59,20 @@ class SimulationReport {
   }
 
   bool SectionsAreParallel() const { return section_count_ > most_passes_; }
-  bool HasExtraResistance() const { return report_.overall.ExtraFoulingResistance > kLeastPrintedResistance; }
+  bool HasExtraResistance() const { return ResistanceBeyondMargin() > kLeastPrintedResistance; }
+
+  /// The fouling resistance that the surface of a single-section check allows beyond its margin, m2 K/W. It is formed
+  /// here from the section's own coefficients, times their summed resistances: the summary's value, divided by the
+  /// clean coefficient, can differ from it in the last bit and so in the last printed digit.
+  double ResistanceBeyondMargin() const {
+    constexpr double kLeastMargin = 0.001;  // percent
+    const PassResults& passes = report_.passes;
+    const double margin = report_.streams.FoulingMargin;
+    if (!IsChecking() || section_count_ != 1 || !(margin > kLeastMargin)) return 0.0;
+    return ((1.0 + margin / 100.0) * passes.SectionAreaRatioInverse(1) - 1.0) *
+           (1.0 / passes.SectionFilmCoeff(1, 1) + 1.0 / passes.SectionFilmCoeff(1, 2) +
+            1.0 / passes.SectionWallConductance(1));
+  }
 
   // The page breaks go by these counts, which are not always those of the lines written.
   Int OpeningLines() const { return 27 + 2 * section_count_ + (AsksForFlowDistribution() ? 2 : 0); }
@@ -183,6 +196,8 @@ class SimulationReport {
     }
   }
 
+  // The labels have 16 characters and stand at the left of their 17-character field, the blank after them keeping the
+  // section number clear of the word before it.
   void WriteSectionEnds(Int plate_end, const FixedText<17>& label) const {
     for (Int section = 1; section <= section_count_; ++section) {
       const SectionEndState& first = report_.passes.PassEndStates(plate_end, section, 1);
@@ -240,12 +255,15 @@ class SimulationReport {
                TableRowOf(overall_ratio, [&](Int j) { return 1.0 / (passes.SectionAreaRatioInverse(j) + 1e-10); }));
     if (IsChecking() && HasUniformResults()) WriteUniformAreaRatios();
 
+    // A total area is summed as calculated and converted once, as the sections' own areas are.
+    const auto area_row = [&](const PerSection& areas) {
+      return TableRowOf(units_.Area(Sum([&](Int j) { return areas(j); })),
+                        [&](Int j) { return units_.Area(areas(j)); });
+    };
     const std::string_view area_unit = units_.Label(Quantity::kArea, 5);
-    out_.Write("' ACTUAL SURFACE AREA',A5,6(1X,F8.3)", area_unit,
-               SummedRowOf([&](Int j) { return units_.Area(passes.SectionActualArea(j)); }));
+    out_.Write("' ACTUAL SURFACE AREA',A5,6(1X,F8.3)", area_unit, area_row(passes.SectionActualArea));
     if (report_.control.DoubleBankingOption != 0) {
-      out_.Write("' EFF. HEAT TR. AREA ',A5,6(1X,F8.3)", area_unit,
-                 SummedRowOf([&](Int j) { return units_.Area(passes.SectionEffectiveArea(j)); }));
+      out_.Write("' EFF. HEAT TR. AREA ',A5,6(1X,F8.3)", area_unit, area_row(passes.SectionEffectiveArea));
     }
     out_.Write("' EFFECTIVE N0. OF PLATES:',6(1X,F8.1)",
                SummedRowOf([&](Int j) { return passes.SectionEffectiveArea(j) / report_.geometry.AreaOfPlate; }));
@@ -271,10 +289,12 @@ class SimulationReport {
   void WriteChannels() const {
     const PassResults& passes = report_.passes;
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
+      // The area of the parallel sections is summed as calculated and converted once.
       const auto flow_area = [&](Int j) { return units_.Area(passes.SectionFlowArea(j, stream)); };
-      const double overall = Sum([&](Int j) { return j <= ParallelSectionsOf(stream) ? flow_area(j) : 0.0; });
+      const double overall =
+          Sum([&](Int j) { return j <= ParallelSectionsOf(stream) ? passes.SectionFlowArea(j, stream) : 0.0; });
       out_.Write("' FLOW AREA, STREAM',I2,A5,6(1X,F8.4)", stream, units_.Label(Quantity::kArea, 5),
-                 TableRowOf(overall, flow_area));
+                 TableRowOf(units_.Area(overall), flow_area));
     }
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
       out_.Write("' EFF.NO.CHANNELS, STRM.',I1,' ',6(1X,F8.1)", stream,
@@ -322,9 +342,12 @@ class SimulationReport {
                units_.Mass(PlatePackWeight(report_.control, report_.geometry, report_.designs, 1)));
     out_.Write("' HEAT TR.COEFF.',A10", units_.Label(Quantity::kHeatTransferCoefficient));
     for (Int stream = 1; stream <= kStreamCount; ++stream) {
+      // As for the mean temperature difference, the weighted sum is converted once, not term by term.
       const auto film = [&](Int j) { return units_.Coefficient(passes.SectionFilmCoeff(j, stream)); };
-      const double duty_weighted = Sum([&](Int j) { return report_.sections.SectionDutyFraction(j) * film(j); });
-      out_.Write("'    STREAM',I2,' (CLEAN)     ',6(1X,F8.0)", stream, TableRowOf(duty_weighted, film));
+      const double duty_weighted =
+          Sum([&](Int j) { return report_.sections.SectionDutyFraction(j) * passes.SectionFilmCoeff(j, stream); });
+      out_.Write("'    STREAM',I2,' (CLEAN)     ',6(1X,F8.0)", stream,
+                 TableRowOf(units_.Coefficient(duty_weighted), film));
     }
 
     const double wall = units_.Coefficient(passes.SectionWallConductance(1));
@@ -335,9 +358,14 @@ class SimulationReport {
       out_.Write("'    FOULING/WALL          ---- /',F7.0", wall);
     }
 
+    // In the absolute British units the label is that of the British system, "deg F", and so the differences are
+    // given in Fahrenheit degrees too, not in the kelvin-sized degrees of the absolute temperatures above them.
+    // The overall value is the mean of the differences as calculated, converted once: converting each before
+    // averaging can move a halfway value to the other side of its last printed digit.
     const auto difference = [&](Int j) { return units_.TemperatureDifference(passes.SectionMeanTempDiff(j)); };
+    const double mean = Sum([&](Int j) { return passes.SectionMeanTempDiff(j); }) / Real(section_count_);
     out_.Write("' MEAN TEMP.DIFF.    ',A5,6(1X,F8.2)", units_.Label(Quantity::kTemperatureDifference, 5),
-               TableRowOf(Sum(difference) / Real(section_count_), difference));
+               TableRowOf(units_.TemperatureDifference(mean), difference));
   }
 
   void WritePressureDrops() const {
@@ -367,8 +395,7 @@ class SimulationReport {
     const double required = Sum([&](Int j) { return report_.passes.SectionAreaRatioInverse(j); });
     if (required > kLeastDivisor) WriteAreaExcess(100.0 * (Real(section_count_) / required - 1.0));
     if (HasExtraResistance()) {
-      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7",
-                 report_.overall.ExtraFoulingResistance);
+      out_.Write("' EFFECTIVE RESISTANCE BEYOND SPECIFIED MARGIN (M2 K/W)   ',F10.7", ResistanceBeyondMargin());
     }
   }
 

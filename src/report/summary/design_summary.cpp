@@ -69,6 +69,8 @@ void LoadPressureDrops(const SummaryContext& summary, Int design) {
 bool SummariseRating(const SummaryContext& summary, const InputValues& input, Int design, MessageTable& messages) {
   ErrorWarningCounts own_counts;
   if (!TryRating(summary, input, {messages, own_counts})) return false;
+  // The design's plate and port losses become those of this rating, while its total stays the search's: the table then
+  // shows for this design what its reports show, and the total by which the designs were ranked is kept.
   SummarisePressureDrops(summary, design);
   AverageSections(summary);
   SetOverallCoefficients(summary);
@@ -97,8 +99,10 @@ void SummariseStoredFigures(const SummaryContext& summary, Int design) {
   for (Int s = 1; s <= kStreamCount; ++s) ShareStoredPressureDrops(summary, s);
   overall.HTCHotSide = designs.arFilmCoeffHot(design);
   overall.HTCColdSide = designs.arFilmCoeffCold(design);
+  // The fouling layers are taken off one by one, as the films are; their sum taken first differs in the last bit.
+  const StreamPair& fouling = summary.walls.arFoulResistance;
   overall.HTCWall = 1.0 / (1.0 / designs.arUDirty(design) - 1.0 / overall.HTCHotSide - 1.0 / overall.HTCColdSide -
-                           TotalFouling(summary.walls));
+                           fouling(1) - fouling(2));
   SetOverallCoefficients(summary);
   overall.MTDCorrected = designs.arCorrectionFactor(design) * designs.DesignLmtd;
   overall.OverallLmtd = designs.DesignLmtd;

@@ -17,6 +17,11 @@ constexpr double kPortVelocityPi = 3.14286;  // 22/7; the reported port velociti
 constexpr double kWaterDensity = 1000.0;     // kg/m3
 
 /// Totals a stream's losses. Where sections lie in parallel, their entries give way to one per pass.
+///
+/// Sections outnumber passes only where a single-pass stream faces several sections, or a two-pass stream the four
+/// groups of a split; no arrangement gives a stream of three or four passes more sections than passes. Should one
+/// arise, its parallel sections are still taken by their mean, as for one or two passes, and not left out of the total,
+/// which would report a loss of nothing.
 double CollapseToPasses(PerSectionAndStream& drops, Int stream, Int pass_count, Int section_count) {
   const double total = PressureDropAlongPath(drops, stream, pass_count, section_count);
   if (pass_count < section_count) {
@@ -55,10 +60,13 @@ void SetPlateOutline(const SummaryContext& summary) {
 void SetPortVelocities(const SummaryContext& summary, const EndDensities& densities) {
   OverallResults& overall = summary.overall;
   const StreamData& streams = summary.streams;
-  const double port_area =
-      kPortVelocityPi * 0.25 * Square(summary.geometry.PortDiameter) * Real(overall.ExchangerNumber);
+  const double port = summary.geometry.PortDiameter;
+  const double exchangers = Real(overall.ExchangerNumber);
   for (Int s = 1; s <= kStreamCount; ++s) {
-    overall.arMaxPortVel(s) = streams.arMassFlowRate(s) / (densities.Smallest(s) * port_area);
+    // The product is formed from the density on, factor by factor, as the stored velocities were: grouping the port
+    // area first moves them in the last bit.
+    overall.arMaxPortVel(s) =
+        streams.arMassFlowRate(s) / (densities.Smallest(s) * kPortVelocityPi * 0.25 * port * port * exchangers);
   }
   overall.MaxVelocity =
       std::max({streams.arMaxPlateVel(1), streams.arMaxPlateVel(2), overall.arMaxPortVel(1), overall.arMaxPortVel(2)});
@@ -75,7 +83,9 @@ void AverageSections(const SummaryContext& summary) {
 void SetOverallCoefficients(const SummaryContext& summary) {
   OverallResults& overall = summary.overall;
   overall.HTCClean = 1.0 / (1.0 / overall.HTCHotSide + 1.0 / overall.HTCColdSide + 1.0 / overall.HTCWall);
-  overall.HTCDirty = 1.0 / (1.0 / overall.HTCClean + TotalFouling(summary.walls));
+  // Each fouling layer is added to the clean resistance in its turn; their sum taken first differs in the last bit.
+  const StreamPair& fouling = summary.walls.arFoulResistance;
+  overall.HTCDirty = 1.0 / (1.0 / overall.HTCClean + fouling(1) + fouling(2));
   overall.HTCMargin = overall.HTCDirty / (summary.streams.FoulingMargin / 100.0 + 1.0);
 }
 

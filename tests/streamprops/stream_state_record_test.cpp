@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -195,6 +196,11 @@ TEST_F(StreamStateRecordTest, PhaseEnthalpiesAtTheEndsAndTheTemperatureOfALiquid
       InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kEnthalpy, 101325.0, phases),
       FlashStatus::kDone);
   EXPECT_NEAR(phases.liquid_temperature, 343.15, 1e-3);
+
+  phases.liquid_enthalpy = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(
+      InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kEnthalpy, 101325.0, phases),
+      FlashStatus::kNotTwoPhase);
 }
 
 TEST_F(StreamStateRecordTest, ABracketWithoutPhasePointsFallsBackOnTheFirstLevel) {

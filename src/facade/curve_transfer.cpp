@@ -1,7 +1,6 @@
 #include "facade/curve_transfer.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "data/case/case_control.h"
 #include "data/input/property_lines.h"
@@ -72,17 +71,6 @@ struct CurveLayout {
   Int FirstElementOf(Int slot) const { return (slot - 1) * stride + 1; }
 };
 
-/// Nothing when the host keeps no curves.
-std::optional<CurveLayout> AgreeOnLayout(ArrayMap& map, Transfer transfer) {
-  const OwnedLink<ArrayLink> temperatures(map[kTemperatureKey]);
-  const OwnedLink<ArrayLink> pressures(map[kPressureKey]);
-  if (!temperatures || !pressures) return std::nullopt;
-  const short streams = transfer == Transfer::kToEngine ? temperatures->get_streams() : short{kStreamCount};
-  const CurveLayout layout{streams, pressures->get_sizePerSet(), temperatures->get_sizePerSet()};
-  pressures->set_sets(streams);
-  return layout;
-}
-
 /// The number of curves that the host says it gives for a stream.
 Int HostCurveCount(ArrayMap& map, Int stream) {
   double count = 0.0;
@@ -96,12 +84,26 @@ Int StoredCurveCount(const PropertyInputStore& store, Int stream) {
       [](const StreamDataSetInput& set) { return set.HeaderRow(property_line::kStreamHeader)(1); });
 }
 
-CurveCounts GetCurvesPerStream(ArrayMap& map, const PropertyInputStore& store, Int streams, Transfer transfer) {
+/// The curves of each stream, and whether the host gives any for a stream beyond those the engine holds.
+struct CurvesPerStream {
   CurveCounts counts;
-  for (Int stream = 1; stream <= streams; ++stream) {
-    counts(stream) = transfer == Transfer::kToEngine ? HostCurveCount(map, stream) : StoredCurveCount(store, stream);
+  bool surplus = false;
+};
+
+/// Towards the engine every stream that the host declares is read, so that its counts follow the rules of every other
+/// value read from the host.
+CurvesPerStream GetCurvesPerStream(ArrayMap& map, const PropertyInputStore& store, Int host_streams,
+                                   Transfer transfer) {
+  CurvesPerStream curves;
+  for (Int stream = 1; stream <= std::min(host_streams, kStreamCount); ++stream) {
+    curves.counts(stream) =
+        transfer == Transfer::kToEngine ? HostCurveCount(map, stream) : StoredCurveCount(store, stream);
   }
-  return counts;
+  if (transfer != Transfer::kToEngine) return curves;
+  for (Int stream = kStreamCount + 1; stream <= host_streams; ++stream) {
+    if (HostCurveCount(map, stream) > 0) curves.surplus = true;
+  }
+  return curves;
 }
 
 /// A count above the host's slots goes out as it is, so that the curves left behind are noticed on the way back.
@@ -182,16 +184,10 @@ bool HasSurplusPoints(ArrayMap& map, const CurveLayout& layout, Int slot) {
   });
 }
 
-bool HasSurplusStreams(ArrayMap& map, const CurveLayout& layout) {
-  for (Int stream = kStreamCount + 1; stream <= layout.host_streams; ++stream) {
-    if (HostCurveCount(map, stream) > 0) return true;
-  }
-  return false;
-}
-
 /// False when something had to be dropped.
-bool ReceiveCurves(ArrayMap& map, PropertyInputStore& store, const CurveLayout& layout, const CurveCounts& counts) {
-  bool complete = !HasSurplusStreams(map, layout);
+bool ReceiveCurves(ArrayMap& map, PropertyInputStore& store, const CurveLayout& layout, const CurvesPerStream& wanted) {
+  const CurveCounts& counts = wanted.counts;
+  bool complete = !wanted.surplus;
   Int& sets = store.counters.StreamSetCount;
   sets = 0;
   for (Int stream = 1; stream <= layout.streams(); ++stream) {
@@ -222,14 +218,29 @@ void SendCurves(ArrayMap& map, PropertyInputStore& store, const CurveLayout& lay
 }  // namespace
 
 bool TransferPropertyCurves(ArrayMap& map, InputValues& input, PropertyInputStore& store, Transfer transfer) {
-  const std::optional<CurveLayout> layout = AgreeOnLayout(map, transfer);
-  if (!layout) return true;
-  const CurveCounts counts = GetCurvesPerStream(map, store, layout->streams(), transfer);
-  if (layout->slots < 1 || layout->stride < 1) return transfer != Transfer::kToEngine || counts == CurveCounts();
+  CurveLayout layout;
+  {
+    const OwnedLink<ArrayLink> temperatures(map[kTemperatureKey]);
+    if (!temperatures) return true;
+    layout.host_streams = transfer == Transfer::kToEngine ? temperatures->get_streams() : short{kStreamCount};
+    layout.stride = temperatures->get_sizePerSet();
+  }
+  // The counts are read before the pressures are looked for, so that a host without curve pressures still has its
+  // counts treated as every other value that it hands over.
+  const CurvesPerStream curves = GetCurvesPerStream(map, store, layout.host_streams, transfer);
+  {
+    const OwnedLink<ArrayLink> pressures(map[kPressureKey]);
+    if (!pressures) return true;
+    layout.slots = pressures->get_sizePerSet();
+    pressures->set_sets(static_cast<short>(layout.host_streams));
+  }
+  if (layout.slots < 1 || layout.stride < 1) {
+    return transfer != Transfer::kToEngine || (curves.counts == CurveCounts() && !curves.surplus);
+  }
 
-  TransferCurvePressures(map, input, *layout, transfer);
-  if (transfer == Transfer::kToEngine) return ReceiveCurves(map, store, *layout, counts);
-  if (transfer == Transfer::kToHostForced) SendCurves(map, store, *layout, counts);
+  TransferCurvePressures(map, input, layout, transfer);
+  if (transfer == Transfer::kToEngine) return ReceiveCurves(map, store, layout, curves);
+  if (transfer == Transfer::kToHostForced) SendCurves(map, store, layout, curves.counts);
   return true;
 }
 

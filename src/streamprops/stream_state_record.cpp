@@ -32,6 +32,10 @@ struct Phases {
 };
 
 bool WantsPhaseData(PhaseTemperatureMode mode) {
+  return mode >= PhaseTemperatureMode::kBulkWithPhaseData && mode != PhaseTemperatureMode::kAbsentPhaseSaturated;
+}
+
+bool NotesRegion(PhaseTemperatureMode mode) {
   return mode == PhaseTemperatureMode::kBulkWithPhaseData || mode == PhaseTemperatureMode::kSeparate;
 }
 
@@ -42,7 +46,7 @@ FlashStatus CompleteState(const PropertyPackageTables& tables, Int stream, Phase
   record.enthalpy = state.enthalpy;
   record.quality = state.quality;
   record.dT_dh = state.dT_dh;
-  if (WantsPhaseData(mode)) record.region = state.region;
+  if (NotesRegion(mode)) record.region = state.region;
   return state.status;
 }
 

@@ -14,6 +14,8 @@ enum class PhaseTemperatureMode : Int {
   kBulkWithPhaseData = 2,     ///< The same, with the phase data.
   kSeparate = 3,              ///< Each at its own temperature, with the phase data.
   kAbsentPhaseSaturated = 4,  ///< A phase that is absent at its saturation temperature.
+  // From 5 on: as 2, but the caller's phase temperature offsets are left as they stand and the region of the state
+  // step is not noted.
 };
 
 /// How much of a record is filled.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -154,6 +155,35 @@ TEST_F(StreamStateRecordTest, SubcooledCondensateLeavesMoreVapourAtTheSameEnthal
   EXPECT_NEAR(record.phases.vapour_fraction, (0.5 * 2256.5e3 + subcooling) / (2256.5e3 + subcooling), 1e-9);
 }
 
+TEST_F(StreamStateRecordTest, ModesAboveFourFormThePhaseDataAtTheStreamTemperatureAndKeepTheOffsets) {
+  AddWaterAndSteam(tables, 1);
+  Evaluate(kBulkWithPhaseData, FlashKind::kQuality, 101325.0, 0.25);
+  const SeparatePhaseData at_stream_temperature = record.phases;
+  for (const Int code : {5, 9}) {
+    SCOPED_TRACE(code);
+    for (const DetailLevel detail : {DetailLevel::kFull, DetailLevel::kBasic}) {
+      record = {KnownPoint(FlashKind::kQuality, 0.25), 101325.0};
+      record.liquid_offset = -20.0;
+      record.vapour_offset = 20.0;
+      record.region = PhaseRegion::kVapour;
+      EvaluateStreamState(tables, 1, PhaseTemperatureMode{code}, FlashKind::kQuality, detail, record);
+      EXPECT_EQ(record.liquid_offset, -20.0);
+      EXPECT_EQ(record.vapour_offset, 20.0);
+      if (detail == DetailLevel::kBasic) {
+        EXPECT_EQ(record.region, PhaseRegion::kVapour);
+        continue;
+      }
+      EXPECT_EQ(record.stage, RecordStage::kPhaseData);
+      EXPECT_EQ(record.region, PhaseRegion::kUnknown);
+      EXPECT_EQ(record.phases.vapour_fraction, 0.25);
+      EXPECT_EQ(record.phases.liquid_fraction, 0.75);
+      EXPECT_EQ(record.phases.liquid_enthalpy, at_stream_temperature.liquid_enthalpy);
+      EXPECT_EQ(record.phases.vapour_enthalpy, at_stream_temperature.vapour_enthalpy);
+      EXPECT_EQ(record.phases.homogeneous_density, at_stream_temperature.homogeneous_density);
+    }
+  }
+}
+
 TEST_F(StreamStateRecordTest, PhaseEnthalpiesAtTheEndsAndTheTemperatureOfALiquidEnthalpy) {
   AddWaterAndSteam(tables, 1);
   PhaseEnthalpies phases;
@@ -166,6 +196,11 @@ TEST_F(StreamStateRecordTest, PhaseEnthalpiesAtTheEndsAndTheTemperatureOfALiquid
       InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kEnthalpy, 101325.0, phases),
       FlashStatus::kDone);
   EXPECT_NEAR(phases.liquid_temperature, 343.15, 1e-3);
+
+  phases.liquid_enthalpy = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(
+      InterpolateStreamPropertyTable(tables, 1, InterpolationMode::kLinear, FlashKind::kEnthalpy, 101325.0, phases),
+      FlashStatus::kNotTwoPhase);
 }
 
 TEST_F(StreamStateRecordTest, ABracketWithoutPhasePointsFallsBackOnTheFirstLevel) {

@@ -203,6 +203,47 @@ TEST_F(EngineInterfaceTest, AnImportWritesOnlyTheMapsItIsGiven) {
   EXPECT_FALSE(Execute(engine).succeeded);
 }
 
+// The engine holds two streams. Curves that a host gives for a third are lost, and the host must hear of it even when
+// its layout leaves no room for any curve at all.
+TEST_F(EngineInterfaceTest, CurvesGivenForAThirdStreamFailTheTransfer) {
+  struct Layout {
+    short points, slots;
+  };
+  for (const Layout layout : {Layout{5, 1}, Layout{0, 1}, Layout{5, 0}, Layout{-1, -1}}) {
+    for (const double third : {0.0, 1.0, 0.5}) {
+      SCOPED_TRACE(testing::Message() << layout.points << " points, " << layout.slots << " slots, " << third);
+      inputs = InputsOf(ExampleText("water-check") + "NumberOfCurves = 0 0");
+      for (const host::Key& key : inputs.keys()) {
+        if (key.form == host::Form::kCurves) inputs.arrays()->Declare(key.name.c_str(), {layout.points, 3, 1});
+      }
+      inputs.arrays()->Declare("PressureReference", {layout.slots, 3});
+      inputs.Set("NumberOfCurves", 3, third);
+      EXPECT_EQ(engine.TransferData(inputs.scalars(), inputs.arrays()), third < 1.0);
+    }
+  }
+}
+
+// A count that no user gave does not stand, for every stream that the host declares, and that holds when the host keeps
+// no curve pressures as well.
+TEST_F(EngineInterfaceTest, CurveCountsThatNoUserGaveAreClearedWithOrWithoutCurvePressures) {
+  std::vector<host::Key> keys = host::InputKeys();
+  for (const bool with_pressures : {true, false}) {
+    SCOPED_TRACE(with_pressures);
+    if (!with_pressures) std::erase_if(keys, [](const host::Key& key) { return key.name == "PressureReference"; });
+    host::HostValues sent(keys);
+    sent.arrays()->Declare("Temperature", {5, 3, 1});
+    {
+      const OwnedLink<ArrayLink> counts((*sent.arrays())["NumberOfCurves"]);
+      for (const int stream : {1, 2, 3}) counts->set_szValuesPureSI(stream, 1.0);
+    }
+    sent.Set("NumberOfCurves", 2, 1.0);
+    engine.TransferData(sent.scalars(), sent.arrays());
+    EXPECT_EQ(sent.Size("NumberOfCurves"), 2);
+    EXPECT_EQ(sent.Number("NumberOfCurves", 1), std::nullopt);
+    EXPECT_EQ(sent.Number("NumberOfCurves", 2), 1.0);
+  }
+}
+
 TEST_F(EngineInterfaceTest, TheCallsThatDoNothingLeaveTheCaseAlone) {
   ASSERT_TRUE(TransferAndCheck());
   engine.SetFileName("other");

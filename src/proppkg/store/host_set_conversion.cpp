@@ -330,6 +330,9 @@ Column TemperatureColumnOf(Column column) {
 
 /// Beyond 20 % outside the values `least` and `most`, only a fifth of the excursion is kept, and a value keeps at least
 /// a fifth of their magnitude.
+// Taken as 0.8 least and 1.2 most, a limit of a negative value would lie inside the two values and clamp a plain
+// interpolation. So each limit that would turn inwards is taken by magnitude: both when both values are negative, and
+// only the lower one, without the floor, for a pair of mixed sign. Positive pairs keep the limits as they stand.
 double DampExtrapolation(double value, double least, double most) {
   if (most < 0.0) return -DampExtrapolation(-value, -most, -least);
   const double low = (least < 0.0 ? 1.2 : 0.8) * least;
@@ -353,8 +356,8 @@ double InterpolateMissingPoint(const HostPropertySet& set, Int point, HostColumn
   if (!IsValueGiven(near_value)) return far_value;
 
   const double weight = (set.Column(Column::kTemperature)(point) - abscissa(nearest)) / span;
-  // It is the specific volume of a gas that is linear in the temperature; a density of 0 has none, and is taken
-  // linearly.
+  // It is the specific volume of a gas that is linear in the temperature. A density of 0 has none: its reciprocal
+  // would write a NaN or an infinite density into the curve, so that pair is taken linearly.
   const bool reciprocal = column == Column::kVapourDensity && near_value != 0.0 && far_value != 0.0;
   const double value = reciprocal ? 1.0 / (1.0 / near_value + weight * (1.0 / far_value - 1.0 / near_value))
                                   : near_value + weight * (far_value - near_value);

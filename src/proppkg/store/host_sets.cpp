@@ -98,6 +98,10 @@ void ExchangeTwoStreamNumbers(HostPropertySets& host, Int a, Int b) {
   }
 }
 
+// Whole sets move, their unit systems with them: a unit system says in which units its own set's values stand, and the
+// import reorders the store's component lines after the sets. Every set is kept and ends grouped: a set of a stream
+// numbered beyond the streams that start runs, or of no stream, is not dropped or left between two streams' curves,
+// which the host takes as consecutive sets. For the sets of streams 1 and 2 the order is that of grouping by rank.
 void RenumberHostSets(HostPropertySets& host) {
   // Sets that belong to no stream go last, where they displace no stream's curves.
   const auto rank = [](const HostPropertySet& set) {

@@ -91,7 +91,8 @@ class PhaseIsobar {
   BubbleAndDew vapour_;      ///< J/kg.
 };
 
-/// Secant steps from the bubble point until the answer is bracketed, then regula falsi, to within 1 J/kg.
+/// Secant steps from the bubble point until the answer is bracketed, then regula falsi, to within 1 J/kg. Nothing in
+/// the engine asks for a temperature from a liquid-phase enthalpy; the search is kept for callers to come.
 FlashStatus FindLiquidTemperature(const PhaseIsobar& isobar, PhaseEnthalpies& phases) {
   const double target = phases.liquid_enthalpy;
   PhaseEnthalpies kept = isobar.AtEnd(&BubbleAndDew::bubble);
@@ -108,7 +109,8 @@ FlashStatus FindLiquidTemperature(const PhaseIsobar& isobar, PhaseEnthalpies& ph
     phases = next;
     if (std::abs(miss(phases)) < 1.0) return FlashStatus::kDone;
   }
-  return FlashStatus::kNotConverged;
+  // This look-up has one failure status for all it cannot answer, that of a stream without a phase change.
+  return FlashStatus::kNotTwoPhase;
 }
 
 void FindSinglePhaseEnthalpy(const PropertyPackageTables& tables, Int stream, bool vapour, double pressure,

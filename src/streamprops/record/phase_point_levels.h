@@ -11,6 +11,8 @@ namespace plate {
 inline bool HasPhasePoints(const DataSetTables& set) { return set.PhasePointRows.range().two_phase(); }
 
 /// Those of a bracket that have phase points, or else the stream's first set, which must have them.
+// A stream may have a level without a phase change between two with one. Kept, such a bracket would be read at its
+// bubble and dew indices of 0, outside every row, so the first set answers for it.
 inline LevelPair LevelsWithPhasePoints(const PropertyPackageTables& tables, LevelPair pair, Int first_set) {
   const DataSetTables& lower = tables.set(pair.lower);
   const DataSetTables& upper = tables.set(pair.upper);

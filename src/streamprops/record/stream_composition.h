@@ -30,8 +30,14 @@ struct ComponentShares {
   double weight_per_non_condensable = 0.0;  ///< Mean molecular weight over the non-condensable share, if there is one.
 };
 
-/// Describes a stream.
+/// Describes a stream. The state record asks only for the phase and the type.
 StreamDescription QueryStreamComposition(const PropertyPackageTables& tables, Int stream);
+
+// No routine of the engine calls the component forms below. They answer the shares of the non-condensable components,
+// of water and of carbon dioxide, and the mean molecular weight over the non-condensable share, for one stream at a
+// time. Not built, as nothing would use them: the count of a stream's points against a temperature band, the phase code
+// of a stream's component set and the per-stream integer of the store that the list form can also give, and the count
+// of streams without a list.
 
 /// Adds up the mass or the mole fractions of a tabulated stream's component list; empty when it has none.
 std::optional<ComponentShares> SumStreamComponentFractions(const DataSetStore& store, Int stream,
@@ -55,7 +61,7 @@ struct ComponentColumn {
   bool incomplete = false;  ///< Whether some components do not give the item.
 };
 
-/// Reads a column of a stream's component list.
+/// Reads a column of a stream's component list. Nothing calls it. The condensability column is always complete.
 ComponentColumn GetStreamComponentColumn(const DataSetStore& store, Int stream, ComponentListColumn which);
 
 }  // namespace plate

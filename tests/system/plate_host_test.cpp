@@ -65,6 +65,16 @@ TEST_F(PlateHostTest, ACheckFailsOnErrorsThatMarkNoInput) {
   EXPECT_THAT(errors, HasSubstr("message 52 "));
 }
 
+TEST_F(PlateHostTest, AMessageOnACurvePointCarriesTheLabelRowOfItsOwnItem) {
+  // Line 710's labels start at row 211; point 2 is the line's second row, items 7 to 9.
+  const std::string second_point_bad =
+      "PlatePerfAnalMethod = 1\nEnhancementRe = 100 200000\nEnhancementFrictionFactor = 1 600\n"
+      "EnhancementColburnJ = 0.05 0.05";
+  EXPECT_EQ(Shell("$host check " + Variant(second_point_bad)), 1);
+  EXPECT_THAT(errors, HasSubstr("integers 710 7 1 217 "));
+  EXPECT_THAT(errors, HasSubstr("integers 710 8 1 218 "));
+}
+
 TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {
   EXPECT_EQ(Shell("$host run --out " + folder.Path("new") + " examples/water-check.case"), 0);
   EXPECT_THAT(errors, HasSubstr("status QV9"));

@@ -17,9 +17,9 @@ constexpr Int kLeastPoints = 2;
 /// One line 710; what is missing, rejected or not needed is not given.
 PerformancePoint ReadPoint(const InputReader& reader, Int side, Int number, PerformanceMethod method) {
   const auto column = [&](Int position, const Bands& bands) {
+    // Each item is named by its own label row, so a message about a later point carries a row past the first line.
     return InputCheck{.place = {.line = 710, .item = PerformancePointItem(number, position), .stream = side},
-                      .bands = bands,
-                      .label_item = position};
+                      .bands = bands};
   };
   PerformancePoint point;
   reader.RequiredUnless(number > kLeastPoints, column(1, kReynoldsBands), point.reynolds);

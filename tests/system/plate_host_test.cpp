@@ -88,6 +88,11 @@ TEST_F(PlateHostTest, ARejectedPitchQuotesTheLimitThatItFailed) {
   }
 }
 
+TEST_F(PlateHostTest, ARejectedCodeIsQuotedAsGiven) {
+  EXPECT_EQ(Shell("$host check " + Variant("PlateProgMode = 3000000000")), 1);
+  EXPECT_THAT(errors, HasSubstr("input \"#010.6 3000000000 (0 / 0)\""));
+}
+
 TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {
   EXPECT_EQ(Shell("$host run --out " + folder.Path("new") + " examples/water-check.case"), 0);
   EXPECT_THAT(errors, HasSubstr("status QV9"));

@@ -80,7 +80,8 @@ TEST_F(PlateHostTest, ARejectedPitchQuotesTheLimitThatItFailed) {
   const struct {
     const char* pitch;
     const char* reals;
-  } cases[] = {{"0.3", "reals 0.3 0.0005 0.2 0"}, {"0.0006", "reals 0.0006 0.0006 0.2 0"},
+  } cases[] = {{"0.3", "reals 0.3 0.0005 0.2 0"},
+               {"0.0006", "reals 0.0006 0.0006 0.2 0"},
                {"0.0004", "reals 0.0004 0.0006 0.2 0"}};
   for (const auto& [pitch, reals] : cases) {
     EXPECT_EQ(Shell("$host check " + Variant(std::string("CompressedPlatePitch = ") + pitch)), 1);

@@ -69,6 +69,8 @@ struct BlockUnitSystems {
   UnitSystemCode geom = UnitSystemCode::kSi;  ///< Also of the nozzle lines.
   UnitSystemCode proc = UnitSystemCode::kSi;  ///< Of both streams, with their application lines.
   UnitSystemCode perf = UnitSystemCode::kSi;  ///< Of both sides.
+  /// Set aside for the second side's PERF block, whose values go by `perf`; nothing reads it.
+  UnitSystemCode perf_side_two = UnitSystemCode::kSi;
 };
 
 /// The whole numeric input of a case, each value with its status (the GivenFlags that a check returns to the host).

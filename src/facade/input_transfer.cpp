@@ -130,7 +130,11 @@ constexpr ArrayKey kArrayKeys[] = {
 void PresetHostInput(InputValues& input) {
   input.At({.line = 10, .item = 1}).value = Real(Code(UnitSystemCode::kSi));
   constexpr UnitSystemCode kUnconverted = UnitSystemCode::kInternal;
-  input.units = {.opts = kUnconverted, .geom = kUnconverted, .proc = kUnconverted, .perf = kUnconverted};
+  input.units = {.opts = kUnconverted,
+                 .geom = kUnconverted,
+                 .proc = kUnconverted,
+                 .perf = kUnconverted,
+                 .perf_side_two = kUnconverted};
   for (Int stream = 1; stream <= kStreamCount; ++stream) {
     for (const Int line : {202, 111, 112}) input.At({.line = line, .item = 1, .stream = stream}).value = Real(stream);
   }

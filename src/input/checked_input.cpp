@@ -74,11 +74,13 @@ double ToleranceOf(const Bands& bands) {
 Finding CheckBands(const InputCheck& check, double value) {
   const Bands& bands = check.bands;
   const double tolerance = ToleranceOf(bands);
+  // The further limit is quoted only when it is what the value failed; a value beyond the bands quotes the bands.
+  const bool fails_further_limit = value <= check.must_exceed;
   const Finding rejected{InputItemStatus::kRejected,
                          CheckResult::kError,
                          message::kValueOutOfRange,
                          value,
-                         std::max(bands.error_low, check.must_exceed),
+                         fails_further_limit ? std::max(bands.error_low, check.must_exceed) : bands.error_low,
                          bands.error_high};
   const Finding unusual{InputItemStatus::kInWarningBand,
                         CheckResult::kWarning,
@@ -89,7 +91,7 @@ Finding CheckBands(const InputCheck& check, double value) {
 
   // Computed bands can overlap, so the order of these tests matters. A NaN, which no host should send, fails each
   // of them and so ends rejected.
-  if (value > bands.error_high + tolerance || value <= check.must_exceed) return rejected;
+  if (value > bands.error_high + tolerance || fails_further_limit) return rejected;
   if (value > bands.warn_high + tolerance) return unusual;
   if (value >= bands.warn_low - tolerance) {
     return {.status = InputItemStatus::kAccepted, .result = CheckResult::kAccepted, .value = value};

@@ -14,7 +14,8 @@
 
 namespace plate {
 
-/// What a fetch does about a value that is not given, and how much it reports.
+/// What a fetch does about a value that is not given, and how much it reports. Only the kinds that some fetch uses are
+/// offered: no fetch asks for the statuses 4 to 6, 8 or 9 of a missing value, nor for the quiet forms 12, 13 and 17.
 enum class ValueKind : Int {
   kRequired = 0,           ///< Missing is an error.
   kOptional = 1,           ///< Missing leaves the target alone.

@@ -18,7 +18,7 @@ void ResetBlocks(Blocks&... blocks) {
 void ClearInputValues(InputValues& input) {
   ResetBlocks(input.opts, input.geom, input.proc, input.application, input.perf, input.nozzles);
   constexpr UnitSystemCode kNone = UnitSystemCode::kInternal;
-  input.units = {kNone, kNone, kNone, kNone};
+  input.units = {kNone, kNone, kNone, kNone, kNone};
 }
 
 Invocation InvocationOf(RunType type) {

@@ -19,6 +19,27 @@ TEST(InputValues, PlacesFindTheirRows) {
   EXPECT_EQ(&input.At({.line = 710, .item = PerformancePointItem(16, 3), .stream = 2}), &input.perf(2, 18)(3));
   EXPECT_EQ(InputLineAtSlot(InputBlockKind::kProc, 6), 204);
   EXPECT_THROW(input.At({.line = 209, .stream = 1}), std::out_of_range);
+  EXPECT_THROW(input.At({.line = 133}), std::out_of_range);
+}
+
+TEST(InputValues, LineListsRunPastTheRowsOfValues) {
+  const struct {
+    InputBlockKind kind;
+    Int line, slot;
+  } cases[] = {
+      {InputBlockKind::kNozzle, 133, 5},          {InputBlockKind::kProc, 209, 11},
+      {InputBlockKind::kProc, 212, 14},           {InputBlockKind::kLine147, 147, 1},
+      {InputBlockKind::kLines150To151, 151, 2},   {InputBlockKind::kLines502To504, 504, 3},
+      {InputBlockKind::kProcApplication, 220, 8}, {InputBlockKind::kPerf, 710, 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindInputLineSlot(c.kind, c.line), c.slot) << c.line;
+    EXPECT_EQ(InputLineAtSlot(c.kind, c.slot), c.line) << c.line;
+  }
+  const auto unknown = static_cast<InputBlockKind>(9);
+  EXPECT_EQ(FindInputLineSlot(unknown, 202), 1);
+  EXPECT_EQ(InputLineAtSlot(unknown, 3), 1);
+  EXPECT_EQ(FindInputLineSlot(InputBlockKind::kProc, 213), 1);
 }
 
 TEST(InputValues, MissingValuesAreTaggedWithTheirDefault) {

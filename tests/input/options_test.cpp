@@ -85,7 +85,8 @@ TEST_F(CurveInput, APointNeedsTheValuesOfItsMethod) {
   SetPoint(1, 3, {1000});
   Read();
   EXPECT_EQ(Errors(), (Reports{{3, 710, 14, 1}}));
-  EXPECT_EQ(ItemLabel(engine->messages.entries(1).parameters.integers[3]), "Friction Factor");
+  // Named by its own item: line 710's rows start at 211, so item 14 falls on row 224.
+  EXPECT_EQ(engine->messages.entries(1).parameters.integers[3], 224);
 }
 
 TEST_F(CurveInput, OnePointIsNoCurve) {

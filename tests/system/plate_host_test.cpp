@@ -65,6 +65,35 @@ TEST_F(PlateHostTest, ACheckFailsOnErrorsThatMarkNoInput) {
   EXPECT_THAT(errors, HasSubstr("message 52 "));
 }
 
+TEST_F(PlateHostTest, AMessageOnACurvePointCarriesTheLabelRowOfItsOwnItem) {
+  // Line 710's labels start at row 211; point 2 is the line's second row, items 7 to 9.
+  const std::string second_point_bad =
+      "PlatePerfAnalMethod = 1\nEnhancementRe = 100 200000\nEnhancementFrictionFactor = 1 600\n"
+      "EnhancementColburnJ = 0.05 0.05";
+  EXPECT_EQ(Shell("$host check " + Variant(second_point_bad)), 1);
+  EXPECT_THAT(errors, HasSubstr("integers 710 7 1 217 "));
+  EXPECT_THAT(errors, HasSubstr("integers 710 8 1 218 "));
+}
+
+TEST_F(PlateHostTest, ARejectedPitchQuotesTheLimitThatItFailed) {
+  // The pitch's bands run from 0.0005 to 0.2 m; a pitch must also exceed the plate, 0.0006 m thick here.
+  const struct {
+    const char* pitch;
+    const char* reals;
+  } cases[] = {{"0.3", "reals 0.3 0.0005 0.2 0"},
+               {"0.0006", "reals 0.0006 0.0006 0.2 0"},
+               {"0.0004", "reals 0.0004 0.0006 0.2 0"}};
+  for (const auto& [pitch, reals] : cases) {
+    EXPECT_EQ(Shell("$host check " + Variant(std::string("CompressedPlatePitch = ") + pitch)), 1);
+    EXPECT_THAT(errors, HasSubstr(std::string("integers 102 4 1 44 ") + reals)) << pitch;
+  }
+}
+
+TEST_F(PlateHostTest, ARejectedCodeIsQuotedAsGiven) {
+  EXPECT_EQ(Shell("$host check " + Variant("PlateProgMode = 3000000000")), 1);
+  EXPECT_THAT(errors, HasSubstr("input \"#010.6 3000000000 (0 / 0)\""));
+}
+
 TEST_F(PlateHostTest, ARunSaysHowItEndedAndWhereItsReportsAre) {
   EXPECT_EQ(Shell("$host run --out " + folder.Path("new") + " examples/water-check.case"), 0);
   EXPECT_THAT(errors, HasSubstr("status QV9"));

@@ -11,24 +11,32 @@ namespace {
 
 constexpr Int kOptsLines[] = {10, 11, 20, 21};
 constexpr Int kGeomLines[] = {102, 103, 104, 105, 111, 111, 112, 112};
-constexpr Int kNozzleLines[] = {121, 122, 131, 132};
-constexpr Int kProcLines[] = {202, 203, 203, 203, 203, 204, 205, 206, 207, 208};
+// Lines 133 and 209 to 212 close their lists without a row of values.
+constexpr Int kNozzleLines[] = {121, 122, 131, 132, 133};
+constexpr Int kLine147[] = {147};
+constexpr Int kLines150To151[] = {150, 151};
+constexpr Int kProcLines[] = {202, 203, 203, 203, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212};
+constexpr Int kLines502To504[] = {502, 503, 504};
 constexpr Int kApplicationLines[] = {213, 214, 215, 216, 217, 218, 219, 220};
 constexpr Int kPerfLines[] = {702, 703, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710, 710};
 
-/// The line that each row of a block holds.
+/// The line at each slot of a block; the first `rows` slots are its rows of values.
 struct BlockLines {
   InputBlockKind kind;
   std::span<const Int> lines;
+  Int rows;
 };
 
 constexpr BlockLines InputLineSlotTable[] = {
-    {InputBlockKind::kOpts, kOptsLines},
-    {InputBlockKind::kGeom, kGeomLines},
-    {InputBlockKind::kNozzle, kNozzleLines},
-    {InputBlockKind::kProc, kProcLines},
-    {InputBlockKind::kProcApplication, kApplicationLines},
-    {InputBlockKind::kPerf, kPerfLines},
+    {InputBlockKind::kOpts, kOptsLines, 4},
+    {InputBlockKind::kGeom, kGeomLines, 8},
+    {InputBlockKind::kNozzle, kNozzleLines, 4},
+    {InputBlockKind::kLine147, kLine147, 0},
+    {InputBlockKind::kLines150To151, kLines150To151, 0},
+    {InputBlockKind::kProc, kProcLines, 10},
+    {InputBlockKind::kLines502To504, kLines502To504, 0},
+    {InputBlockKind::kPerf, kPerfLines, 18},
+    {InputBlockKind::kProcApplication, kApplicationLines, 8},
 };
 
 std::span<const Int> LinesOf(InputBlockKind kind) {
@@ -78,6 +86,10 @@ const InputRow& InputValues::RowAt(InputBlockKind kind, Int slot, Int stream) co
       return application(stream, slot);
     case InputBlockKind::kPerf:
       return perf(stream, slot);
+    case InputBlockKind::kLine147:
+    case InputBlockKind::kLines150To151:
+    case InputBlockKind::kLines502To504:
+      break;
   }
   throw std::out_of_range("no such input block");
 }
@@ -103,6 +115,9 @@ UnitSystemCode InputValues::UnitsOf(InputBlockKind kind) const {
       return units.perf;
     case InputBlockKind::kGeom:
     case InputBlockKind::kNozzle:
+    case InputBlockKind::kLine147:
+    case InputBlockKind::kLines150To151:
+    case InputBlockKind::kLines502To504:
       break;
   }
   return units.geom;
@@ -110,7 +125,8 @@ UnitSystemCode InputValues::UnitsOf(InputBlockKind kind) const {
 
 InputBlockKind BlockOfInputLine(Int line) {
   for (const BlockLines& block : InputLineSlotTable) {
-    if (line <= block.lines.back() && std::ranges::binary_search(block.lines, line)) return block.kind;
+    const std::span<const Int> rows = block.lines.first(static_cast<std::size_t>(block.rows));
+    if (std::ranges::binary_search(rows, line)) return block.kind;
   }
   throw std::out_of_range("no such input line");
 }
@@ -123,7 +139,8 @@ Int FindInputLineSlot(InputBlockKind kind, Int line) {
 
 Int InputLineAtSlot(InputBlockKind kind, Int slot) {
   const std::span<const Int> lines = LinesOf(kind);
-  if (slot < 1 || slot > std::ssize(lines)) throw std::out_of_range("no such input row");
+  if (lines.empty()) return 1;
+  if (slot < 1 || slot > std::ssize(lines)) throw std::out_of_range("no such input slot");
   return lines[slot - 1];
 }
 

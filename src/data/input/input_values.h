@@ -49,8 +49,19 @@ struct InputPlace {
 /// Item of line 710 that holds column 1 (Re), 2 (friction factor) or 3 (Colburn factor) of a performance point.
 constexpr Int PerformancePointItem(Int point, Int column) { return (point - 1) * kItemsPerRow + column; }
 
-/// A group of input lines that is stored together.
-enum class InputBlockKind : Int { kOpts = 1, kGeom = 2, kNozzle = 3, kProc = 6, kPerf = 8, kProcApplication = 16 };
+/// A group of input lines that is stored together. The kinds named after their lines have a line list but hold no
+/// values.
+enum class InputBlockKind : Int {
+  kOpts = 1,
+  kGeom = 2,
+  kNozzle = 3,
+  kLine147 = 4,
+  kLines150To151 = 5,
+  kProc = 6,
+  kLines502To504 = 7,
+  kPerf = 8,
+  kProcApplication = 16,
+};
 
 /// The unit system of each input block.
 struct BlockUnitSystems {
@@ -58,6 +69,8 @@ struct BlockUnitSystems {
   UnitSystemCode geom = UnitSystemCode::kSi;  ///< Also of the nozzle lines.
   UnitSystemCode proc = UnitSystemCode::kSi;  ///< Of both streams, with their application lines.
   UnitSystemCode perf = UnitSystemCode::kSi;  ///< Of both sides.
+  /// Set aside for the second side's PERF block, whose values go by `perf`; nothing reads it.
+  UnitSystemCode perf_side_two = UnitSystemCode::kSi;
 };
 
 /// The whole numeric input of a case, each value with its status (the GivenFlags that a check returns to the host).
@@ -100,10 +113,11 @@ struct InputValues {
 /// The block that holds an input line; throws std::out_of_range for a line without a row.
 InputBlockKind BlockOfInputLine(Int line);
 
-/// The first row of a block that holds the line; 1 when none does.
+/// The first slot of a block's line list that holds the line; 1 when none does.
 Int FindInputLineSlot(InputBlockKind kind, Int line);
 
-/// The number of the line that row `slot` of a block holds.
+/// The number of the line at slot `slot` of a block's line list; 1 for a kind without a list. A slot beyond the list
+/// throws std::out_of_range.
 Int InputLineAtSlot(InputBlockKind kind, Int slot);
 
 /// Resets the values, the statuses, the unit systems and the texts of the input.

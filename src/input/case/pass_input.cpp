@@ -93,6 +93,8 @@ class ChannelSplit {
     for (Int pass = 1; pass <= Passes(); ++pass) {
       Int count = 0;
       reader_.Optional(Plain(ChannelsOfPass(pass, s_), kChannelBands), count);
+      // A count that the check rejected is no count: judged by its raw value, a rejected 6000 would be handed to its
+      // pass. One accepted just below 1 is taken as 1, so that it is not counted as given and then shared out again.
       if (count <= 0) continue;
       given_(pass) = std::max<Int>(TruncateToInt(input_.At(ChannelsOfPass(pass, s_)).value), 1);
       given_sum_ += count;

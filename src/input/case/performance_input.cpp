@@ -17,9 +17,10 @@ constexpr Int kLeastPoints = 2;
 /// One line 710; what is missing, rejected or not needed is not given.
 PerformancePoint ReadPoint(const InputReader& reader, Int side, Int number, PerformanceMethod method) {
   const auto column = [&](Int position, const Bands& bands) {
+    // Each item is named by its own label row, as other fetches name theirs; the rows of the points after the second
+    // fall on the labels of other lines, which the host sees in the message record.
     return InputCheck{.place = {.line = 710, .item = PerformancePointItem(number, position), .stream = side},
-                      .bands = bands,
-                      .label_item = position};
+                      .bands = bands};
   };
   PerformancePoint point;
   reader.RequiredUnless(number > kLeastPoints, column(1, kReynoldsBands), point.reynolds);

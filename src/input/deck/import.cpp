@@ -40,7 +40,10 @@ void ConvertInputBlocks(InputValues& input) {
   ConvertRows(input, InputBlockKind::kPerf, kPerformanceRows);
 }
 
-/// The host sets do not carry the components of a composition, whose constants are in the set's units too.
+/// The critical temperature and pressure of each component (items 3 and 4 of its line 350) and its normal boiling
+/// point (item 4 of its line 351) are in the set's units like the rest of the set. The host sets, which carry the rest
+/// through the conversion, do not carry them, and the set is then marked as in SI; unconverted here, they would be read
+/// in SI by every later run of the imported case.
 void ConvertComponentConstants(StreamDataSetInput& set) {
   constexpr std::pair<Int, Quantity> kItemsWithUnits[] = {
       {3, Quantity::kTemperature}, {4, Quantity::kPressure}, {10, Quantity::kTemperature}};
@@ -112,7 +115,7 @@ double HostDataSourceCode(const HostPropertySets& host, Int stream) {
 void MarkValuesAsInternal(InputValues& input, PropertyInputStore& store) {
   double& output_units = input.At({.line = 10, .item = 1}).value;
   if (!IsValueGiven(output_units)) output_units = Real(Code(input.units.proc));
-  input.units = {kInternal, kInternal, kInternal, kInternal};
+  input.units = {kInternal, kInternal, kInternal, kInternal, kInternal};
   for (Int set = 1; set <= store.counters.StreamSetCount; ++set) store.stream_sets(set).DataSetUnitSystem = kInternal;
 }
 

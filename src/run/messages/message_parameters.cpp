@@ -22,9 +22,21 @@ constexpr std::size_t kLongestZeroRun = 7;
 
 std::string IntegerText(Int value) { return std::string(Trim(FormatRecord("I10", value))); }
 
-std::string CodeText(Int code) {
-  if (code < 0 || code >= std::ssize(kCodeCharacters)) return "?";
-  return std::string(Trim(Columns(kCodeCharacters, code + 1, code + 1)));
+/// The character of a code held as a real; a NaN is no code.
+std::string CodeText(double value) {
+  const double code = std::round(value);
+  if (!(code >= 0.0 && code < Real(std::ssize(kCodeCharacters)))) return "?";
+  const auto column = static_cast<Int>(code) + 1;
+  return std::string(Trim(Columns(kCodeCharacters, column, column)));
+}
+
+/// A whole number held as a real, printed as the number itself and not through the engine's saturating conversion:
+/// a user must see the value that was given. One too long for its ten columns shows as asterisks, as does a NaN.
+std::string WholeNumberText(double value) {
+  constexpr double kTooLongForTheField = 1e10;
+  const double rounded = std::round(value);
+  if (!(std::abs(rounded) < kTooLongForTheField)) return std::string(10, '*');
+  return IntegerText(static_cast<Int>(rounded));
 }
 
 bool IsTemperature(Quantity quantity) {
@@ -63,8 +75,8 @@ std::string LabelText(Quantity quantity, UnitSystemCode system) {
 }
 
 std::string RealText(double value, Quantity quantity, UnitSystemCode system, bool labelled) {
-  if (Code(quantity) == kCodeHeldAsReal) return CodeText(RoundToInt(value));
-  if (Code(quantity) < kCodeHeldAsReal) return IntegerText(RoundToInt(value));
+  if (Code(quantity) == kCodeHeldAsReal) return CodeText(value);
+  if (Code(quantity) < kCodeHeldAsReal) return WholeNumberText(value);
 
   if (quantity == Quantity::kTemperature) value -= TemperatureOffset(system);
   std::string text(Trim(ValueField(value / UnitFactor(system, quantity), quantity)));

@@ -109,8 +109,9 @@ void PutPointValues(const InputLine& line, Row<const double> values, StreamDataS
 }
 
 /// Whether the letter of a line asks for points beyond the 24th. A line whose points are placed only by its letter
-/// (317 to 349 outside the tables, 351 to 390) is then refused in either layout, since it would overwrite the points of
-/// its letter-C line; a table line is refused only in the per-property layout, as a tabular one is placed by its count.
+/// (306, 317 to 349 outside the tables, 351 to 390) is then refused in either layout, since it would overwrite the
+/// points of its letter-C line; a table line is refused only in the per-property layout, as a tabular one is placed by
+/// its count.
 bool ContinuesTooFar(const InputLine& line) { return ContinuationOf(line) > kStreamGroups.rows_per_line; }
 
 bool StoreStreamTableLine(const InputLine& line, StreamDataSetInput& set, PropertyInputCounters& counters) {
@@ -152,10 +153,10 @@ bool StoreStreamLine(const InputLine& line, StreamDataSetInput& set, PropertyInp
     set.Line305Flag = NonNewtonianInput::kLine305;
     PutSixValues(line.values, 0, set.Line305Items);
     PutSixValues(line.values, 0, set.PointRow(number));
-  } else if (InRange(number, 302, 306)) {
-    if (number != 306) PutSixValues(line.values, 0, set.HeaderRow(number));
+  } else if (InRange(number, 302, 304)) {
+    PutSixValues(line.values, 0, set.HeaderRow(number));
     PutPointValues(line, line.values, set);
-  } else if (InRange(number, 310, 349) && !ContinuesTooFar(line)) {
+  } else if ((number == 306 || InRange(number, 310, 349)) && !ContinuesTooFar(line)) {
     if (number == 318 || number == 319) set.Line305Flag = NonNewtonianInput::kPowerLawLines;
     PutPointValues(line, line.values, set);
   } else {

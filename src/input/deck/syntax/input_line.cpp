@@ -76,6 +76,8 @@ InputLine SplitInputLine(std::string_view text, LineFormat format, Int value_cou
   return line;
 }
 
+// The whole record is taken, also past the line's width: the title and the text lines read up to column 72, beyond
+// the width of fixed fields, and the characters that a previous record left there would turn up in them.
 std::optional<InputLine> ReadInputLine(const UnitRecords& units, Int unit, LineFormat format, Int value_count) {
   std::array<char, kRecordWidth> record{};
   if (!DispatchReadUnitString(units, unit, record)) return std::nullopt;

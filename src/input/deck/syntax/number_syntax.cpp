@@ -1,6 +1,7 @@
 #include "input/deck/syntax/number_syntax.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plate {
 namespace {
@@ -8,6 +9,21 @@ namespace {
 constexpr Int kMaxDigits = 20;
 constexpr Int kMaxExponent = 37;
 constexpr Int kMaxDigitsPlusExponent = 36;
+
+// The powers of ten as their nearest doubles. Built by multiplication, those above 1e22 would land an ulp off, and a
+// deck's 1E33 would read as another number.
+constexpr std::array<double, kMaxExponent + 1> kPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
+    1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37};
+constexpr std::array<double, kMaxExponent + 1> kInversePowersOfTen = {
+    1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12,
+    1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22, 1e-23, 1e-24, 1e-25,
+    1e-26, 1e-27, 1e-28, 1e-29, 1e-30, 1e-31, 1e-32, 1e-33, 1e-34, 1e-35, 1e-36, 1e-37};
+
+/// Ten raised to a signed exponent of at most kMaxExponent in size, correctly rounded.
+double PowerOfTen(Int exponent, bool negative) {
+  return (negative ? kInversePowersOfTen : kPowersOfTen)[static_cast<std::size_t>(exponent)];
+}
 
 /// Builds a number from its characters, digit by digit.
 class NumberScanner {
@@ -45,7 +61,7 @@ class NumberScanner {
 
   double value() const {
     if (digits_ == 0) return kNotGiven;
-    return (negative_ ? -mantissa_ : mantissa_) * IntPow(10.0, negative_exponent_ ? -exponent_ : exponent_);
+    return (negative_ ? -mantissa_ : mantissa_) * PowerOfTen(exponent_, negative_exponent_);
   }
 
  private:

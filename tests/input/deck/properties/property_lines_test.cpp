@@ -94,11 +94,13 @@ TEST_F(PropertyLinesTest, ScalesOnlyGivenValues) {
 }
 
 TEST_F(PropertyLinesTest, LinesBeyondATableAreRefused) {
-  ReadRun("301 S\n311 1\n311D9\n342C4\n342G9\n301 S\n" + Repeated("310 ", 25) + "401 C\n" + Repeated("430 ", 13));
-  EXPECT_EQ(counts.warnings, 4);
+  ReadRun("301 S\n311 1\n311D9\n342C4\n342G9\n306C5\n306D9\n301 S\n" + Repeated("310 ", 25) + "401 C\n" +
+          Repeated("430 ", 13));
+  EXPECT_EQ(counts.warnings, 5);
   ExpectWarning(2, 430, 1);
   EXPECT_EQ(Set(1).TableValue(311, 1), 1.0);
   EXPECT_EQ(Set(1).PointRow(342)(19), 4.0);
+  EXPECT_EQ(Set(1).PointRow(306)(19), 5.0);
   EXPECT_EQ(Set(2).DataSetLayout, TableLayout::kTabular);
   EXPECT_EQ(Set(2).DataSetRows(27, 1), 24.0);
   EXPECT_EQ(Set(2).DataSetRows(28, 1), kNotGiven);

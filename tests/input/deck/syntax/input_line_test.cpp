@@ -42,6 +42,18 @@ TEST(InputLine, ReadsFreeFormatValues) {
   for (const LineCase& one : cases) ExpectValues(one, kFreeFormat);
 }
 
+TEST(InputLine, ScalesByTheNearestPowerOfTen) {
+  // The digits times ten raised to the signed exponent, that power being the double nearest to it.
+  const struct {
+    const char* field;
+    double value;
+  } cases[] = {{"-1E33", -1e33},         {"1E23", 1e23}, {"3E-25", 3.0 * 1e-25},
+               {"1.5E-30", 1.5 * 1e-30}, {"7E22", 7e22}, {"12D24", 12.0 * 1e24}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitInputLine(std::string("204 ") + c.field, kFreeFormat).values(1), c.value) << c.field;
+  }
+}
+
 TEST(InputLine, StopsAtTheOffendingCharacter) {
   const LineCase cases[] = {
       {"7 --1 8", {7}, 8}, {"1.2.3", {}, 8},  {"1E5E2", {}, 8}, {"1E34", {}, 9},

@@ -93,6 +93,7 @@ void LoadVapour(const StoredDataSet& stored, DataSetTables& set) {
 void LoadSecondLiquid(const StoredDataSet& stored, DataSetTables& set) {
   set.SecondLiquidFlag = stored.SetHasSecondLiquid;
   set.SecondLiquidPointCount = stored.PhaseGroupLast.second_liquid;
+  if (!set.SecondLiquidFlag) return;
   for (Int point = 1; point <= set.SecondLiquidPointCount; ++point) {
     const Int source = LoadLiquidPoint(stored, PhaseGroup::kSecondLiquid, point, set.SecondLiquidPropertyTable);
     set.SecondLiquidMolecularWeight(point) = stored.SetPhaseMolWeights.second_liquid(source);

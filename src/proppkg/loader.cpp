@@ -24,9 +24,9 @@ void LoadCodes(const StoredStream& stream, const StoredDataSet& stored, DataSetT
   set.OutputCodeDigits = {output / 1000, output / 100 % 10, output / 10 % 10, output % 10};
   set.SetHeatLoadFlow = stream.StreamHeatLoadFlow;
   set.SetTemperatureRange = stream.StreamTemperatureLimits;
-  set.PressureDependenceCode = stream.StreamPressureDependence == LevelUse::kInterpolated
-                                   ? PressureDependence::kEstimated
-                                   : PressureDependence::kIgnored;
+  // The stream's word counts the other way round: 1 takes the levels, 2 the first level only. A stream that the header
+  // checks never reached has no word and takes 3, whose look-ups blend the levels without moving their boundaries.
+  set.PressureDependenceCode = static_cast<PressureDependence>(3 - Code(stream.StreamPressureDependence));
   set.PowerLawFlag = stream.StreamPowerLaw;
   set.DataSetLoadedFlag = 1;
 }
@@ -76,12 +76,14 @@ void LoadLiquid(const StoredDataSet& stored, DataSetTables& set) {
   }
 }
 
-/// The vapour table starts at the first vapour point.
+/// The vapour table of a two-phase set starts at its first vapour point, which the checks never leave out; a vapour set
+/// counts all its points.
 void LoadVapour(const StoredDataSet& stored, DataSetTables& set) {
-  const Int shift = std::max<Int>(stored.PhaseGroupFirst.vapour - 1, 0);
-  set.VapourPointCount = stored.PhaseGroupLast.vapour - shift;
-  for (Int index = 1; index <= set.VapourPointCount; ++index) {
-    const Int point = index + shift;
+  const bool two_phase = stored.SetPhaseState == PhaseState::kTwoPhase;
+  const Int shift = two_phase ? stored.PhaseGroupFirst.vapour - 1 : 0;
+  set.VapourPointCount = two_phase ? stored.PhaseGroupLast.vapour - shift : stored.SetPointCount;
+  for (Int point = std::max<Int>(stored.PhaseGroupFirst.vapour, 1); point <= stored.PhaseGroupLast.vapour; ++point) {
+    const Int index = point - shift;
     for (const auto row : kVapourRowOrder) (set.VapourPropertyTable.*row)(index) = (stored.SetVapourRows.*row)(point);
     set.PhaseMolecularWeightTable.vapour(index) = stored.SetPhaseMolWeights.vapour(point);
     LoadPhasePoint(stored, PhaseGroup::kVapour, point, set.PhasePointRows);
@@ -91,6 +93,7 @@ void LoadVapour(const StoredDataSet& stored, DataSetTables& set) {
 void LoadSecondLiquid(const StoredDataSet& stored, DataSetTables& set) {
   set.SecondLiquidFlag = stored.SetHasSecondLiquid;
   set.SecondLiquidPointCount = stored.PhaseGroupLast.second_liquid;
+  if (!set.SecondLiquidFlag) return;
   for (Int point = 1; point <= set.SecondLiquidPointCount; ++point) {
     const Int source = LoadLiquidPoint(stored, PhaseGroup::kSecondLiquid, point, set.SecondLiquidPropertyTable);
     set.SecondLiquidMolecularWeight(point) = stored.SetPhaseMolWeights.second_liquid(source);
@@ -126,8 +129,11 @@ bool GivesSurfaceTension(const DataSetStore& store, const StoredStream& stream) 
   return any_two_phase;
 }
 
+/// The slots are those of the component lines, as many as the streams have components.
 void LoadComponentSlots(const DataSetStore& store, Int stream, PropertyPackageTables& tables) {
-  for (Int slot = 1; slot <= kMaxComponents; ++slot) {
+  Int lines = 0;
+  for (Int other = 1; other <= store.StreamCount; ++other) lines += store.stream(other).StreamComponentCount;
+  for (Int slot = 1; slot <= std::min(lines, kMaxComponents); ++slot) {
     const StoredComponentLine& line = store.component_line(slot);
     if (line.ComponentLineStream != stream) continue;
     if (line.ComponentLineNumber != 0) {
@@ -204,6 +210,7 @@ void LoadStreamDataSets(const PackageContext& package, PackagePrintControl& cont
   loaded.PackageMolecularWeight = stored.StreamMolecularWeight;
   if (stream > store.StreamCount)
     ReportPropertyMessage(printer, PropertyError::kNoPropertyData, {.ref = stream, .text = "STRE "});
+  LoadComponentSlots(store, stream, tables);
   if (sets.first == 0) return;
 
   loaded.ComponentStreamFlag = stored.StreamSourceClass == DataSource::kComponents;
@@ -223,7 +230,6 @@ void LoadStreamDataSets(const PackageContext& package, PackagePrintControl& cont
     LoadSecondLiquid(source, set);
   }
 
-  LoadComponentSlots(store, stream, tables);
   if (stored.StreamComponentCount < 1) {
     CompleteSinglePhaseMolecularWeights(store, stream, tables);
   } else {

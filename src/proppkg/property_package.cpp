@@ -146,8 +146,10 @@ class PackageRun {
       FlashComponentStreamLevels(package_, print_, stream);
       const DataSetRanges sets = tables_.stream(stream).StreamDataSetRange;
       for (Int set = std::max<Int>(sets.first, 1); set <= sets.last; ++set) {
-        // Nothing fills a component set that is beyond the reach of the NEL40 package. Rather than let the case run
-        // on empty tables, the stream is reported as having no property data.
+        // Nothing fills a component set that is beyond the reach of the NEL40 package, and a set of any other kind
+        // that came through the checks without curve points would be completed on empty tables, whose first and last
+        // points do not exist. Rather than let the case run on them, the stream is reported as having no property
+        // data.
         if (tables_.set(set).TwoPhaseRange.count < 1) {
           ReportNoPropertyData(package_, stream);
           continue;
@@ -281,6 +283,8 @@ class PackageRun {
   TemperatureRange case_range_;
   Int stream_count_;
   Array<CallerStream, kMaxPropertyStreams> streams_;  ///< In the package's order.
+  // Every printer of the package is handed this control, so the tables keep no copy of it; nor is the number of
+  // messages taken at the start of the checks, which no later step reads.
   PackagePrintControl print_;
   PackagePrinter printer_;
   PropertyReportContext report_;

@@ -340,5 +340,95 @@ TEST_F(DataSetChecks, NormalisesTheMassFractionsOfACompositionWhoseMolesCancel) 
   EXPECT_THAT(Head(stream.StreamMassFractions, 2), AllNear({14.0 / -22.0, -36.0 / -22.0}));
 }
 
+// The header's word 1 takes the levels and 2 the first level only; the sets carry 3 minus the word: 1 IGNORED, 2
+// ESTIMATED. A stream that the header checks do not reach, after a third stream with a composition, carries 3.
+TEST_F(DataSetChecks, TheSetsCarryThePressureDependenceOfTheirStreamTheOtherWayRound) {
+  const InputLines composition = With(Liquid(), {{304, {kGap, kGap, kGap, kGap, 2, 1}}});
+  const struct {
+    const char* levels;
+    std::vector<InputLines> streams;  // Each stream at two levels, but the first at one when it is alone.
+    PressureDependence of_last_stream;
+  } cases[] = {
+      {"one level", {Liquid()}, PressureDependence::kIgnored},
+      {"two levels", {Liquid(), Liquid()}, PressureDependence::kEstimated},
+      {"two levels, word 1", {With(Liquid(), {{304, {kGap, 1}}}), Liquid()}, PressureDependence::kIgnored},
+      {"two levels, word 2", {With(Liquid(), {{304, {kGap, 2}}}), Liquid()}, PressureDependence::kEstimated},
+      {"after three compositions",
+       {composition, composition, composition, Liquid()},
+       static_cast<PressureDependence>(3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levels);
+    ClearInput();
+    const bool alone = c.streams.size() <= 2;
+    for (Int stream = 1; stream <= std::ssize(c.streams); ++stream) {
+      if (alone) {
+        AddSet(1, 1e5 * Real(stream), c.streams[stream - 1]);
+      } else {
+        AddSet(stream, 1e5, c.streams[stream - 1]);
+      }
+    }
+    if (!alone) AddSet(std::ssize(c.streams), 2e5, Liquid());
+    streams_.assign(alone ? 1 : c.streams.size(), CallerStream{1e5});
+    control_.stream_count = 0;
+    Run();
+    EXPECT_EQ(Loaded(engine_->data_sets.stream(alone ? 1 : std::ssize(c.streams)).StreamLastSet).PressureDependenceCode,
+              c.of_last_stream);
+  }
+}
+
+// Any pressure that the caller passes is compared with the levels; a stream that it does not pass has none.
+TEST_F(DataSetChecks, ComparesEveryPassedPressureWithTheLevels) {
+  AddSet(1, 1e5, Liquid());
+  AddSet(2, 1e5, Liquid());
+  streams_ = {{2e15}};
+  control_.stream_count = 2;
+  Run();
+  EXPECT_EQ(std::ranges::count(Codes(), message::kPressureFarFromData), 1);
+  EXPECT_THAT(Message(message::kPressureFarFromData).reals, ElementsAre(1e5, 2e15, 0, 0));
+}
+
+// The search for phase enthalpies ends at a set without a stream number, even when a later level of the stream gives
+// them.
+TEST_F(DataSetChecks, LooksForPhaseEnthalpiesUpToASetWithoutAStreamNumber) {
+  for (const bool gap : {false, true}) {
+    SCOPED_TRACE(gap ? "a set without a stream number" : "no gap");
+    ClearInput();
+    AddSet(1, 1e5, Liquid());
+    StreamDataSetInput& second = AddSet(1, 2e5, Liquid());
+    if (gap) second.HeaderRow(302)(1) = second.PointRow(302)(1) = kGap;
+    AddSet(1, 3e5, With(Liquid(), {{324, {10e3, 20e3}}}));
+    Run();
+    EXPECT_EQ(engine_->data_sets.stream(1).StreamHasPhaseEnthalpies, !gap);
+  }
+}
+
+// The fraction and the molecular weight of a component are checked in its record, which then holds a missing one as not
+// given; its further items are checked from a copy and stay as they were.
+TEST_F(DataSetChecks, ChecksAComponentsFractionAndWeightInItsRecord) {
+  StreamDataSetInput& set = AddSet(1, 1e5, With(Liquid(), {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  set.ComponentLines(1, Code(ComponentItem::kMolecularWeight)) = 28.0;
+  set.ComponentLines(1, Code(ComponentItem::kFraction)) = 1.0;
+  set.ComponentLines(1, Code(ComponentItem::kCriticalTemperature)) = 5e19;
+  set.ComponentLines(2, Code(ComponentItem::kMolecularWeight)) = 5e19;
+  set.ComponentLines(2, Code(ComponentItem::kFraction)) = 0.0;
+  ASSERT_TRUE(Run());
+  const StreamDataSetInput& checked = engine_->property_input.stream_sets(1);
+  EXPECT_EQ(checked.ComponentLines(2, Code(ComponentItem::kFraction)), kNotGiven);
+  EXPECT_EQ(checked.ComponentLines(2, Code(ComponentItem::kMolecularWeight)), kNotGiven);
+  EXPECT_EQ(checked.ComponentLines(1, Code(ComponentItem::kFraction)), 1.0);
+  EXPECT_EQ(checked.ComponentLines(1, Code(ComponentItem::kCriticalTemperature)), 5e19);
+}
+
+// A point taken for the liquid's first, after a vapour point, with a quality just below 0 is moved onto the bubble
+// point; the note gives the quality that it had, -5e-7, and its new temperature 350 + 5e-7 / s2 with s2 the quality's
+// slope towards the next point.
+TEST_F(DataSetChecks, NotesTheQualityOfAMovedPointWithItsSign) {
+  ASSERT_TRUE(RunOn(With(Mixture(), {{323, {1, -5e-7, 0.5, 0.75, 1}}})));
+  const MessageParameters note = Message(message::kPointMovedToPhaseBoundary);
+  const double slope = (0.5 - -5e-7) / 10.0;
+  EXPECT_THAT(note.reals, ElementsAre(1e5, 350.0, -5e-7, 350.0 - -5e-7 / slope));
+}
+
 }  // namespace
 }  // namespace plate::testing_support

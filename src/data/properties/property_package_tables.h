@@ -26,7 +26,9 @@ struct CriticalPoint {
   double temperature = kNotGiven;  ///< K.
 };
 
-/// Lets a stream take its curves from another one.
+/// Lets a stream take its curves from another one. Nothing in the system sets the flag; the words that a link once
+/// carried besides these two (a further integer, a real and two groups of four reals) have no reader that looks at
+/// them and are not kept.
 struct TableLink {
   Int TableLinkFlag = 0;    ///< 0 for a stream that uses its own data sets.
   Int TableLinkStream = 0;  ///< The stream whose sets are used instead.
@@ -74,7 +76,9 @@ struct StreamTables {
   ComponentRow ComponentMoleFractions = Filled(kNotGiven);            ///< By slot, normalised: the feed of the flash.
 };
 
-/// Filled by the property stage and only read from then on.
+/// Filled by the property stage and only read from then on. A new engine holds the reset values, as every block does,
+/// not zeros: nothing reads the tables before the first property stage clears them, and anything that did would find
+/// "not given" rather than a zero that passes for a value.
 struct PropertyPackageTables {
   Array<StreamTables, kMaxPropertyStreams> stream;
   Array<DataSetTables, kMaxDataSets> set;

@@ -88,8 +88,10 @@ class StreamCheck {
     }
   }
 
-  void CheckPressureBand(double exchanger_pressure) {
-    if (!IsValueGiven(exchanger_pressure)) return;
+  /// Only a stream that the caller passed has a pressure to compare, but any pressure that it passed is compared.
+  void CheckPressureBand(const CallerStream* caller) {
+    if (caller == nullptr) return;
+    const double exchanger_pressure = caller->pressure;
     const IndexRange sets = {stream_.StreamFirstSet, stream_.StreamLastSet};
     WarnIfPressureFarFromData(package_.Printer(control_), number_, exchanger_pressure, sets, Pressure(sets.first),
                               Pressure(sets.last));
@@ -162,8 +164,10 @@ class StreamCheck {
   StreamDataSetInput& first_input() const { return package_.input.stream_sets(stream_.StreamFirstSet); }
   double Pressure(Int set) const { return package_.store.set(set).SetPressure; }
 
+  /// The scan ends at a set without a stream number.
   bool AnyDataForItems324To329(Int first_line, Int last_line) const {
     for (Int set = std::max<Int>(stream_.StreamFirstSet, 1); set <= stream_.StreamLastSet; ++set) {
+      if (package_.store.set(set).SetSlot == 0) return false;
       for (Int line = first_line; line <= last_line; ++line) {
         if (std::ranges::any_of(package_.input.stream_sets(set).PointRow(line), IsValueGiven)) return true;
       }
@@ -180,9 +184,13 @@ class StreamCheck {
     return Header(line, item, {kOptional, Quantity::kNone, limits});
   }
 
+  /// The fraction and the molecular weight are checked in the component record itself, as header items are; the
+  /// further items from a copy of the record (see `CheckComponentItems`).
   CheckedValue Component(Int component, ComponentItem item, const RangeCheck& check) {
-    double value = first_input().ComponentLines(component, Code(item));
-    if (item == ComponentItem::kDipoleMoment && RoundToInt(value) == kHostIntegerNotGiven) value = kNotGiven;
+    return Component(component, item, check, first_input().ComponentLines(component, Code(item)));
+  }
+
+  CheckedValue Component(Int component, ComponentItem item, const RangeCheck& check, double& value) {
     const Int line = item < ComponentItem::kFraction ? kComponentConstants : kComponentFractions;
     return CheckInputValueRange(package_, control_,
                                 {number_, 0, line, (component - 1) * kItemsPerInputRow + PlaceOfItem(Code(item))},
@@ -226,9 +234,15 @@ class StreamCheck {
     }
   }
 
+  /// The items are taken from the record and checked from that copy, in which a dipole moment that a host gave as its
+  /// integer "not given" is not given.
   void CheckComponentItems(Int component, Row<double> items) {
+    Array<double, kComponentItems> record;
+    std::ranges::copy(first_input().ComponentLines(component), record.begin());
+    double& dipole = record(Code(ComponentItem::kDipoleMoment));
+    if (RoundToInt(dipole) == kHostIntegerNotGiven) dipole = kNotGiven;
     const auto check = [&](ComponentItem item, Quantity quantity, const Bands& limits) {
-      Component(component, item, {kOptional, quantity, limits}).StoreIn(items(Code(item)));
+      Component(component, item, {kOptional, quantity, limits}, record(Code(item))).StoreIn(items(Code(item)));
     };
     const double weight = stream_.ComponentMolecularWeight(component);
     const auto check_volume = [&](ComponentItem item, double highest_density, double lowest_density) {
@@ -260,7 +274,8 @@ void CheckStreamPropertyInput(const PackageContext& package, PackagePrintControl
   TakeInventory(package);
   Int compositions = 0;
   for (Int stream = 1; stream <= std::max<Int>(package.store.StreamCount, 1); ++stream) {
-    const double exchanger_pressure = stream <= streams.size() ? streams(stream).pressure : kNotGiven;
+    const CallerStream* caller = stream <= streams.size() ? &streams(stream) : nullptr;
+    const double exchanger_pressure = caller != nullptr ? caller->pressure : kNotGiven;
     StreamCheck check(package, control, stream);
     check.NotePhaseData();
     check.CheckLevels(exchanger_pressure);
@@ -268,7 +283,7 @@ void CheckStreamPropertyInput(const PackageContext& package, PackagePrintControl
       ReportNoPropertyData(package, stream);
       continue;
     }
-    check.CheckPressureBand(exchanger_pressure);
+    check.CheckPressureBand(caller);
     check.CheckLevelSpacing();
     check.CheckHeader();
     if (!check.has_composition()) continue;

@@ -35,13 +35,15 @@ bool MoveOntoPhaseBoundary(const CurveOfLevel& level, Int point, PhaseBoundaryPo
   if (!(slope(curve.quality, outer) < kFlatSlopeRatio * quality_slope) || quality_slope == 0.0) return false;
 
   const double old_temperature = curve.temperature(point);
-  const double quality_change = boundary_quality - curve.quality(point);
+  const double old_quality = curve.quality(point);
+  const double quality_change = boundary_quality - old_quality;
   curve.enthalpy(point) += quality_change * slope(curve.enthalpy, inner) / quality_slope;
   curve.temperature(point) += quality_change / quality_slope;
   curve.quality(point) = boundary_quality;
+  // The note gives the old quality on the bubble side and its shortfall from 1 on the dew side, each with its sign.
   log.Note(message::kPointMovedToPhaseBoundary,
            {{level.stream},
-            {level.pressure, old_temperature, std::abs(quality_change), curve.temperature(point)},
+            {level.pressure, old_temperature, bubble ? old_quality : quality_change, curve.temperature(point)},
             {Quantity::kPressure, Quantity::kTemperature, Quantity::kNone, Quantity::kTemperature}});
   return true;
 }

@@ -40,6 +40,8 @@ PhaseComponentWork CopyPhaseComponentColumns(const DataSetStore& store, Int slot
     work.acentric_factor(component) = item(ComponentItem::kAcentricFactor);
     work.dipole_moment(component) = item(ComponentItem::kDipoleMoment);
     work.normal_boiling_point(component) = item(ComponentItem::kNormalBoilingPoint);
+    // The volume is held per kmol and wanted per mol. A missing one stays missing: scaled, the marker would read as a
+    // given volume of 1e-17.
     const double volume = item(ComponentItem::kLiquidMolarVolume);
     work.liquid_molar_volume(component) = IsValueGiven(volume) ? 1000.0 * volume : kNotGiven;
   }

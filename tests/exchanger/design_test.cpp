@@ -179,6 +179,35 @@ TEST_F(DesignSearchTest, ACandidateThatTheRatingRejectsIsEstimatedWithoutAMessag
   EXPECT_EQ(engine.messages.error_count, 0);
 }
 
+TEST_F(DesignSearchTest, AFailedRatingLeavesTheNozzleLossesThatItFound) {
+  // The hot stream is to leave at 280 K, below the cold inlet, so that the rating meets a temperature cross and fails,
+  // and the candidate is estimated; only the outlet states go back to those from before it.
+  SetDuty(5.0 * 4200.0 * 80.0);
+  streams.arOutletPressure = {9.5e5, 9.5e5};
+  control.IncludeNozzDPCalc = YesNo::kYes;
+  Evaluate(EvaluationOption::kEstimate, {1.0, 20.0}, {1.0, 20.0});
+  const double estimated = work.DesignOverall.area_ratio;
+  engine.overall.DpNozzInlet = {1.0, 1.0};  // As an earlier plate might have left them.
+  engine.overall.DpNozzOutlet = {1.0, 1.0};
+  const StreamData before = streams;
+  Evaluate(EvaluationOption::kRating, {1.0, 20.0}, {1.0, 20.0});
+  ASSERT_DOUBLE_EQ(work.DesignOverall.area_ratio, estimated) << "the rating did not fail";
+  EXPECT_THAT(Messages(), IsEmpty());
+
+  // With one density, a nozzle loses the same at any state: K G^2 / 2 rho, K 1.05 at the inlet and 0.5 at the outlet,
+  // G the whole flow over 0.7853975 d^2, and the port for the nozzle of a design.
+  for (Int s = 1; s <= kStreamCount; ++s) {
+    const double mass_flux = streams.arMassFlowRate(s) / (0.7853975 * Square(geometry.PortDiameter));
+    const double velocity_head = Square(mass_flux) / (2.0 * kPlainWater.density);
+    EXPECT_DOUBLE_EQ(engine.overall.DpNozzInlet(s), 1.05 * velocity_head) << s;
+    EXPECT_DOUBLE_EQ(engine.overall.DpNozzOutlet(s), 0.5 * velocity_head) << s;
+  }
+  EXPECT_EQ(streams.arOutletPressure, before.arOutletPressure);
+  EXPECT_EQ(streams.arOutletTemperature, before.arOutletTemperature);
+  EXPECT_EQ(streams.arOutletEnthalpy, before.arOutletEnthalpy);
+  EXPECT_EQ(streams.arQualityOut, before.arQualityOut);
+}
+
 TEST_F(DesignSearchTest, ARatedCandidateEntersTheHotStreamAtTheTopAndFollowsThePortsBefore) {
   // Worked by hand from the outlet-port table. Equal passes above 2 take their ports from stream 2's as they stand, so
   // the same candidate after another one gets other ports; two passes each always go from 1 to 2 and from 2 to 1.

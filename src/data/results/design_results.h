@@ -139,7 +139,9 @@ struct DesignResults {
   Int NumberOfPlateTypes = 0;
   /// 2 when either stream risks port maldistribution, else 1.
   DesignIntegers arMaldDis{};
-  /// Calculation mode of the run, for every design; the host reads entry 1.
+  /// Calculation mode of the run, for every design; the host reads entry 1. All 14 entries are cleared for each case,
+  /// the two past the twelfth too: the selection writes the one of the chosen design before anything reads it, and a
+  /// case is to keep nothing of the one before.
   DesignIntegers ProgramMode{};
 };
 

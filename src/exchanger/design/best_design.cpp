@@ -15,6 +15,9 @@ constexpr Int kMaldistributionRisk = 2;
 constexpr double kPortShareLimit = 0.3;
 constexpr double kPortShareLimitOfOneChannel = 0.45;
 
+// Above the penalty of any design that the search stores.
+constexpr double kPenaltyCeiling = 1e10;
+
 // Port points at the first section of the pack, and the bottom one at the last.
 constexpr Int kAnyPort = 0;
 constexpr Int kTopPort = 1;
@@ -44,11 +47,17 @@ bool Displaces(const DesignResults& designs, bool all_flagged, Int design, Int c
 Int BestDesign(const DesignResults& designs, const DesignSelection& selection) {
   const Int count = StoredDesignCount(designs);
   Int best_feasible = 0;
+  // Design 1 stands until a penalty below the ceiling is found. Were there no choice at all, the summary would have no
+  // design to load and report.
   Int least_penalty = 1;
+  double least = kPenaltyCeiling;
   for (Int d = 1; d <= count; ++d) {
     const double penalty = PenaltyOfDesign(designs, d);
     if (!IsFeasible(penalty)) {
-      if (penalty < PenaltyOfDesign(designs, least_penalty)) least_penalty = d;
+      if (penalty < least) {
+        least = penalty;
+        least_penalty = d;
+      }
     } else if (best_feasible == 0 || Displaces(designs, selection.NumberMaldDesigns == count, d, best_feasible)) {
       best_feasible = d;
     }

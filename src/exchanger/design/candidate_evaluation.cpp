@@ -4,7 +4,9 @@
 #include "exchanger/design/trial_rating.h"
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_geometry.h"
+#include "exchanger/rating/rating.h"
 #include "exchanger/rating/section_means.h"
+#include "input/checked_input.h"
 #include "services/message_log.h"
 
 namespace plate {
@@ -43,6 +45,23 @@ void LoadCandidate(const DesignContext& design) {
   SetPortPoints(design.control, design.streams);
 }
 
+/// Checks the candidate section by section; false when its passes are rejected or the rating fails. Whatever else the
+/// rating leaves in the case stays there, the nozzle losses of this plate among them, which the search then weighs
+/// against the allowance; a design summary, which must report a failed rating's design from the table, rates through
+/// TryRating instead.
+bool RateCandidate(const DesignContext& design, const MessageLog& log) {
+  SetUpPassArrangement(design, log);
+  if (log.failed()) return false;
+  ResetInPlace(design.profiles);
+  design.passes.section_plate_dp.fill(kNotGiven);
+  design.passes.section_port_dp.fill(kNotGiven);
+  // Read afresh, because the rating before may have switched the distribution on.
+  design.control.FlowDistributionCalcs =
+      PeekOption(design.input, OneOf({.line = 20, .item = 3}, {-1, 0, 1}), FlowDistribution::kOff);
+  RunSimulationOrChecking(design, CalculationMode::kChecking, log);
+  return !log.failed();
+}
+
 /// The area ratio is that of the dirty coefficient: the rating knows no fouling margin.
 void TakeRatedResults(const DesignContext& design) {
   const SectionMeans means = MeansOverSections(design.passes);
@@ -79,12 +98,14 @@ void RateDesignCandidate(const DesignContext& design, MessageTable& messages) {
   const Int messages_before = messages.count;
   ErrorWarningCounts own_counts;
   LoadCandidate(design);
-  if (TryRating(design, design.input, {messages, own_counts})) {
+  if (RateCandidate(design, {messages, own_counts})) {
     TakeRatedResults(design);
   } else {
     EstimateDesignThermals(design);
   }
   TruncateMessageTable(messages, messages_before, own_counts);
+  // The outlet states go back to those of the heat balance, with its enthalpies, from which the next candidate's rating
+  // and every estimate start.
   outlets.RestoreTo(design.streams);
 }
 

@@ -29,7 +29,8 @@ StreamCounts ChannelsPerPassFor(double channels, const StreamCounts& passes) {
   StreamCounts per_pass;
   for (Int s = 1; s <= kStreamCount; ++s) {
     // A multiple of the other stream's passes, so that both totals are multiples of the same number. The multiple is
-    // the whole number of times that it fits, at least once.
+    // the whole number of times that it fits, at least once: the quotient is cut, not rounded, so that anything below
+    // twice the other stream's passes takes it once, as the rule has it.
     const Int multiple = passes(OtherStream(s));
     per_pass(s) = multiple * std::max<Int>(1, RoundToInt(channels / Real(passes(s))) / multiple);
   }

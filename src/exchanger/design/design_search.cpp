@@ -136,7 +136,8 @@ class DesignSearch {
                                                            {angle, port, exchangers_}, kMaxExchangers);
     exchangers_ = sizing.exchangers;
     if (sizing.limit_reached) {
-      // Another plate may still give a design.
+      // Another plate may still give a design. The port losses of one pass and the nozzle losses stay those of the last
+      // plate made: no candidate of this one is evaluated, and the next plate sets its own before any is.
       RecordExchangerLimit();
       CountErrorsAsWarnings(1);
       return false;

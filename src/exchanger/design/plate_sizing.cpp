@@ -55,7 +55,8 @@ StreamPair PortLosses(const PortDuty& duty, double diameter, double exchangers) 
   return losses;
 }
 
-/// The first stream other than `exempt` whose port loss is not within its allowance; 0 when there is none.
+/// The first stream other than `exempt` whose port loss is not within its allowance; 0 when there is none. A ratio that
+/// is no number is not within it: an allowance that means nothing must not pass any port.
 Int StreamOverAllowance(const PortDuty& duty, const StreamPair& losses, Int exempt = 0) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     if (s != exempt && !(losses(s) / duty.allowed_dp(s) < 1.0)) return s;

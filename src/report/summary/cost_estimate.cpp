@@ -30,6 +30,8 @@ double MetalCostPerSquareFoot(PlateMetal metal) {
 }  // namespace
 
 void EstimateCost(const ExchangerGeometry& geometry, const OverallResults& overall, DesignResults& designs) {
+  // The checks of the input and the design search give every case that gets this far one exchanger or more; should one
+  // come without, the costs keep their reset value rather than ending the run in a division by zero.
   if (overall.ExchangerNumber < 1) return;
   const double plates = Real(overall.PlatesTotal / overall.ExchangerNumber);
   const double plate_area = overall.EffSurfTotal / Real(overall.PlatesTotal) * kSquareFeetPerSquareMetre;

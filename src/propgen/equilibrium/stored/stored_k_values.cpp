@@ -59,7 +59,6 @@ bool GetStoredTableKValues(const PropertyPackageTables& tables, const DataSetSto
   // The K-values are those of the stream asked about, in its own numbering of components, even where its curves are
   // another stream's; a component that those curves do not hold gets 1.
   const Int asked = std::abs(look_up.stream);
-  if (!store.stream.HasIndex(asked)) return false;
   const Int count = std::min(store.stream(asked).CompositionComponentCount, k_values.size());
   for (Int i = 1; i <= count; ++i) {
     k_values(i) = 0.0;

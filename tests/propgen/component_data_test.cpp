@@ -477,5 +477,18 @@ TEST_F(Components, SetUpReadsAStreamInEitherLayoutAndGuessesItsPhase) {
   EXPECT_FALSE(CheckAnyStreamDataGiven(input).vapour);
 }
 
+TEST_F(Components, ResettingTheStreamsClearsTheOutsideSourcesAndKeepsTheEmulsionMethod) {
+  tables.outside_sources.source(3, 2) = {.selector = -4, .non_condensable = true};
+  tables.outside_sources.current_row = 3;
+  tables.TwoLiquidViscosityMethod = EmulsionModel::kLeastViscous;
+  SetUpComponentConstants(engine->property_input, tables, kNoSet, kEverySet);
+  EXPECT_EQ(tables.outside_sources.current_row, 3);  // Components alone leave the streams' table.
+  SetUpComponentConstants(engine->property_input, tables, kEverySet, kNoSet);
+  EXPECT_EQ(tables.outside_sources.current_row, 0);
+  EXPECT_EQ(tables.outside_sources.source(3, 2).selector, 0);
+  EXPECT_FALSE(tables.outside_sources.source(3, 2).non_condensable);
+  EXPECT_EQ(tables.TwoLiquidViscosityMethod, EmulsionModel::kLeastViscous);
+}
+
 }  // namespace
 }  // namespace plate

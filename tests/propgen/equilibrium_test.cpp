@@ -278,6 +278,47 @@ TEST_F(Binary, AnExtrapolatedBubbleRowLeavesTheOtherRowsInPlace) {
   EXPECT_DOUBLE_EQ(points.VapourPhaseEnthalpy(1), 3e5 + 500.0);
 }
 
+TEST_F(Binary, AnExtrapolatedBubbleRowTakesItsVapourWeightAndLatentHeatFromRowsTwoAndThree) {
+  FlashSet({.pressure = 5e5, .range = {280, 320}});
+  grid.GridDewIndex = 10;
+  PhasePoints& points = set.PhasePointRows;
+  const struct {
+    double v2, v3, m2, m3;  // Vapour fractions and weights of rows 2 and 3.
+    double h1, h2, h3;      // Liquid enthalpies of rows 1 to 3; latent heats 3e5 at row 2 and 3.1e5 at row 3.
+    double weight, latent;  // Row 1's vapour weight and latent heat.
+  } cases[] = {
+      // The weight extrapolated to no vapour, d = (M3 - M2) V2 / (V3 - V2), as M2 (1 - d / M2): 38.55, where
+      // M2 - d would give 38.550000000000004. The latent heat on the line through rows 2 and 3.
+      {0.3, 0.9, 40, 42.9, 1000, 2000, 3000, 40 * (1 - (42.9 - 40) * (0.3 / (0.9 - 0.3)) / 40), 3e5 - 1e4},
+      {0.1, 0.2, 40, 39, 1000, 2000, 3000, 40 * (1 - (-1.0) / 40), 3e5 - 1e4},
+      // At most two steps back, and the ratio held to 0.8: rows 2 and 3 at one vapour fraction step back without bound.
+      {0.3, 0.3, 40, 42, 1000, 2000, 3000, 40 * (1 - 4.0 / 40), 3e5 - 1e4},
+      {0.3, 0.31, 40, 50, 1000, 2000, 3000, 40 * 0.8, 3e5 - 1e4},
+      // Row 2 at no vapour is already where the weight is wanted.
+      {0.0, 0.0, 40, 42, 1000, 2000, 3000, 40, 3e5 - 1e4},
+      // Rows 2 and 3 at one liquid enthalpy: a latent heat that changes there ends at its limit, 0.8 or 1.2 times
+      // row 2's; with row 1 there too nothing changes.
+      {0.1, 0.2, 40, 40, 1000, 2000, 2000, 40, 0.8 * 3e5},
+      {0.1, 0.2, 40, 40, 3000, 2000, 2000, 40, 1.2 * 3e5},
+      {0.1, 0.2, 40, 40, 2000, 2000, 2000, 40, 3e5},
+  };
+  for (const auto& c : cases) {
+    points.ExtraBubbleRow = ExtraRow::kExtrapolated;
+    grid.GridVapourFraction(1) = c.v2;
+    grid.GridVapourFraction(2) = c.v3;
+    points.VapourPhaseMolecularWeight(2) = c.m2;
+    points.VapourPhaseMolecularWeight(3) = c.m3;
+    set.ThxTable.enthalpy(1) = c.h1;
+    points.LiquidPhaseEnthalpy(2) = c.h2;
+    points.LiquidPhaseEnthalpy(3) = c.h3;
+    points.VapourPhaseEnthalpy(2) = c.h2 + 3e5;
+    points.VapourPhaseEnthalpy(3) = c.h3 + 3.1e5;
+    StoreGridInDataSet(tables, 1, 1);
+    EXPECT_EQ(points.VapourPhaseMolecularWeight(1), c.weight) << c.v2 << " " << c.v3 << " " << c.m3;
+    EXPECT_EQ(points.VapourPhaseEnthalpy(1) - points.LiquidPhaseEnthalpy(1), c.latent) << c.h1 << " " << c.h3;
+  }
+}
+
 using Equilibrium = ComponentFixture;
 
 TEST_F(Equilibrium, APureFluidBoilsAtItsSaturationTemperature) {

@@ -170,6 +170,34 @@ TEST_F(Nel40, BoundariesThatTheGridLacksAreAddedAtItsEnds) {
   }
 }
 
+TEST_F(Nel40, AnAddedBoundaryTakesItsCurveEnthalpyFromItsOwnPhaseAlone) {
+  Add(kPropane, 0.5);
+  Add(kButane, 0.5);
+  FlashSet({.pressure = 5e5, .range = {297, 303}});
+  for (Int i = 1; i <= 10; ++i) {
+    grid.GridTemperature(i) = grid.GridTemperature(i + 1);
+    grid.GridVapourFraction(i) = grid.GridVapourFraction(i + 1);
+    grid.GridLiquidComposition(i) = grid.GridLiquidComposition(i + 1);
+    grid.GridVapourComposition(i) = grid.GridVapourComposition(i + 1);
+  }
+  grid.GridPointCount = 10;
+  grid.GridBubbleIndex = grid.GridDewIndex = 0;
+  // The package fails on the other phase at each boundary: the first bubble and the first drop have no enthalpy.
+  const double bubble = grid.BubbleTemperature;
+  const double dew = grid.DewTemperature;
+  engine->nel40 = [bubble, dew](const Nel40Request& request) {
+    Nel40Answer answer = TextbookNel40(request);
+    if (request.query == Nel40Query::kVapour && request.temperature == bubble) answer.vapour.enthalpy = INFINITY;
+    if (request.query == Nel40Query::kLiquid && request.temperature == dew) answer.liquid.enthalpy = NAN;
+    return answer;
+  };
+  Fill();
+  ASSERT_EQ(set.TwoPhaseRange.count, 12);
+  EXPECT_EQ(set.ThxTable.enthalpy(1), points.LiquidPhaseEnthalpy(1));
+  EXPECT_EQ(set.ThxTable.enthalpy(12), points.VapourPhaseEnthalpy(12));
+  EXPECT_TRUE(std::isfinite(set.ThxTable.enthalpy(1)) && std::isfinite(set.ThxTable.enthalpy(12)));
+}
+
 TEST_F(Nel40, FailedGridPointsShareOneHeading) {
   Add(kButane, 1.0);
   FlashSet({.phase = PhaseState::kVapour, .pressure = 1e5, .range = {300, 330}});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "propgen/completion/point_order.h"
+#include "propgen/completion/second_liquid.h"
 
 namespace plate {
 namespace {
@@ -43,6 +44,49 @@ TEST(AdjustThxNearPhaseBoundaries, ExtrapolatesTheVanishingFractionOrTakesACurve
     EXPECT_NEAR(found.point.quality, c.quality, 1e-4);
     EXPECT_NEAR(found.point.temperature, 300.0 + 10.0 * c.quality, 1e-3);
   }
+}
+
+TEST(MergeSecondLiquidPhase, AnInsertedBubblePointMovesEveryShareOnePointUpTheCurve) {
+  // Five points; the loaded shares, one point behind since a bubble point was inserted in front of them, go on past
+  // the last point. The first point's share is of the liquid there, the others of the whole stream.
+  const auto tables = std::make_unique<PropertyPackageTables>();
+  DataSetTables& set = tables->set(1);
+  set.DataSetStream = 1;
+  set.TwoPhaseRange = {1, 4, 5};
+  set.PhasePointRows.ExtraBubbleRow = ExtraRow::kExtrapolated;
+  Assign(set.ThxTable.quality, {0.2, 0.3, 0.4, 0.5, 0.6});
+  Assign(set.ThxTable.temperature, {300, 301, 302, 303, 304});
+  Assign(set.ThxTable.enthalpy, {0, 1e5, 2e5, 3e5, 4e5});
+  Assign(set.SecondLiquidMassFraction, {0.2, 0.25, 0.2, 0.15, 0.1, 0.05, 0.04});
+  set.EffectiveLiquidThx.SecondLiquidFraction(8) = 0.75;  // Beyond what the shares reach: left as it was.
+
+  MergeSecondLiquidPhase(*tables, 1);
+  const CurveRow& second = set.EffectiveLiquidThx.SecondLiquidFraction;
+  const CurveRow& first = set.EffectiveLiquidThx.FirstLiquidFraction;
+  EXPECT_EQ(second(1), 0.2 / (1 - 0.2));
+  for (Int point = 2; point <= 7; ++point) EXPECT_EQ(second(point), set.SecondLiquidMassFraction(point - 1)) << point;
+  EXPECT_EQ(second(8), 0.75);
+  EXPECT_EQ(first(3), 1 - 0.4 - 0.25);
+}
+
+TEST(MergeSecondLiquidPhase, NoShareLandsPastTheRowsOrBeyondTheFirst24) {
+  const auto tables = std::make_unique<PropertyPackageTables>();
+  DataSetTables& set = tables->set(1);
+  set.DataSetStream = 1;
+  set.PhasePointRows.ExtraBubbleRow = ExtraRow::kExtrapolated;
+  for (Int point = 1; point <= kMaxCurvePoints; ++point) {
+    set.ThxTable.quality(point) = 0.01 * Real(point);
+    set.ThxTable.temperature(point) = 300 + Real(point);
+    set.SecondLiquidMassFraction(point) = 0.001 * Real(point);
+  }
+  // With 24 points only the 24th share lands past them; with 26 none does, and no row is written out of bounds.
+  set.TwoPhaseRange = {1, 20, 24};
+  set.EffectiveLiquidThx.SecondLiquidFraction(26) = 0.5;
+  MergeSecondLiquidPhase(*tables, 1);
+  EXPECT_EQ(set.EffectiveLiquidThx.SecondLiquidFraction(25), set.SecondLiquidMassFraction(24));
+  EXPECT_EQ(set.EffectiveLiquidThx.SecondLiquidFraction(26), 0.5);
+  set.TwoPhaseRange = {1, 20, 26};
+  EXPECT_NO_THROW(MergeSecondLiquidPhase(*tables, 1));
 }
 
 TEST(CheckSecondLiquidData, MovesThePointToTheKink) {

@@ -165,6 +165,21 @@ TEST_F(StoredTables, KValuesBlendTheMatchingPointsOfBothLevels) {
   EXPECT_NEAR(k(1), 2.0 / 3.0 * (0.5 / 0.3) + 1.0 / 3.0 * (0.5 / 0.4), 1e-12);
 }
 
+TEST_F(StoredTables, AStreamOnAnotherStreamsCurvesGetsAKValueForEachOfItsOwnComponents) {
+  AddLevel(1e5, 300.0);
+  StoredStream& sharing = store.stream(2);
+  sharing.CompositionComponentCount = 4;
+  TableLink& link = tables.stream(2).StreamTableLinks;
+  link.TableLinkFlag = 1;
+  link.TableLinkStream = 1;
+  k.fill(7.0);
+  ASSERT_TRUE(GetStoredTableKValues(tables, store, {.stream = 2, .pressure = 1e5, .state = {.temperature = 310.0}}, k));
+  EXPECT_NEAR(k(1), 0.6 / 0.4, 1e-12);
+  EXPECT_EQ(k(3), 1.0);  // Held by neither phase of the shared curves.
+  EXPECT_EQ(k(4), 1.0);
+  EXPECT_EQ(k(5), 7.0);
+}
+
 TEST_F(StoredTables, TheBubblePointKValueCountsBothLiquids) {
   StoredDataSet& level = AddLevel(1e5, 300.0);
   level.SetPhaseMolarSplit.liquid(2) = level.SetPhaseMolarSplit.second_liquid(2) = 0.5;

@@ -43,6 +43,22 @@ class BankLine {
   std::array<char, kLastTextColumn> characters_{};
 };
 
+/// The units of the print-out while a bank is read: a bank's lines are filed as they stand, whatever units the report
+/// is in, and the caller's units come back on every way out.
+class BankReadingUnits {
+ public:
+  explicit BankReadingUnits(PackagePrintControl& print) : print_(print), saved_(print.ReportUnitSystem) {
+    print_.ReportUnitSystem = UnitSystemCode::kSi;
+  }
+  ~BankReadingUnits() { print_.ReportUnitSystem = saved_; }
+  BankReadingUnits(const BankReadingUnits&) = delete;
+  BankReadingUnits& operator=(const BankReadingUnits&) = delete;
+
+ private:
+  PackagePrintControl& print_;
+  UnitSystemCode saved_;
+};
+
 }  // namespace
 
 std::optional<BankEntry> ReadUserDatabankSet(const OldInputContext& old, Int unit, PropertySetKind kind, Int set,
@@ -50,8 +66,11 @@ std::optional<BankEntry> ReadUserDatabankSet(const OldInputContext& old, Int uni
   // With no bank to read, the set is not found: the caller then reports it, where a set taken as found would go on
   // to the calculation with no properties at all.
   if (unit < 1) return std::nullopt;
+  const BankReadingUnits units(old.print);
   const UnitRecords records = {old.banks.streams, old.package.files};
   const PropertyLineContext lines = {old.package.input, old.banks.units, old.printer()};
+  // The bank's lines go into the set as the lines after its header would: they start their continuation counts
+  // afresh, and a surplus set skipped before does not swallow them.
   BeginPropertySet(lines.store, kind);
 
   std::optional<BankEntry> found;

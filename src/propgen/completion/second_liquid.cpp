@@ -1,5 +1,7 @@
 #include "propgen/completion/second_liquid.h"
 
+#include <algorithm>
+
 #include "propgen/completion/liquid_boundary.h"
 
 namespace plate {
@@ -15,11 +17,23 @@ double SecondLiquidShare(const DataSetTables& set, Int point) {
   return set.SecondLiquidMassFraction(1) / (1.0 - set.ThxTable.quality(1));
 }
 
+/// With a bubble point inserted the loaded shares move one point up the curve, so the one or two shares that follow
+/// the last point land past it, as far as the first 24 loaded shares reach. No point reads them.
+void CarryPastLastPoint(DataSetTables& set) {
+  if (set.PhasePointRows.ExtraBubbleRow != ExtraRow::kExtrapolated) return;
+  const Int count = set.TwoPhaseRange.count;
+  for (Int point = count + 1; point <= std::min<Int>(count + 2, kMaxTablePoints + 1); ++point) {
+    set.EffectiveLiquidThx.SecondLiquidFraction(point) = set.SecondLiquidMassFraction(point - 1);
+  }
+}
+
 }  // namespace
 
 void MergeSecondLiquidPhase(PropertyPackageTables& tables, Int set) {
   DataSetTables& data = tables.set(set);
+  // The driver completes no set without curve points; such a set has no boundary to find.
   if (!data.has_curve()) return;
+  CarryPastLastPoint(data);
   for (Int i = 1; i <= data.TwoPhaseRange.count; ++i) {
     const double second = SecondLiquidShare(data, i);
     data.EffectiveLiquidThx.FirstLiquidFraction(i) = WithoutTrace(1.0 - data.ThxTable.quality(i) - second);

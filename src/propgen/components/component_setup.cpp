@@ -25,7 +25,10 @@ constexpr Int kLinesPerGroup = 10;
 constexpr Int kPackageCodeItem = 3;
 constexpr double kLeastDensity = 1e-10;
 
+/// The emulsion viscosity method is not reset: it has no reset value of its own, and is the caller's choice, which the
+/// driver put in the tables after their reset.
 void ResetStreams(PropertyPackageTables& tables) {
+  ResetInPlace(tables.outside_sources);
   for (StreamTables& stream : tables.stream) {
     ResetInPlace(stream);
     stream.ComponentStreamFlag = true;

@@ -62,17 +62,25 @@ double HoldNear(double value, double reference) {
 double LatentHeatAtFirstPoint(const PhasePoints& points, Int grid_dew_index) {
   const CurveRow& liquid = points.LiquidPhaseEnthalpy;
   const double second = points.VapourPhaseEnthalpy(2) - liquid(2);
-  if (points.PhasePointCount <= 2 || grid_dew_index <= 3 || liquid(3) == liquid(2)) return second;
+  if (points.PhasePointCount <= 2 || grid_dew_index <= 3) return second;
   const double third = points.VapourPhaseEnthalpy(3) - liquid(3);
-  return HoldNear(second + (third - second) * (liquid(1) - liquid(2)) / (liquid(3) - liquid(2)), second);
+  const double rise = (third - second) * (liquid(1) - liquid(2));
+  // Rows 2 and 3 at one liquid enthalpy give no line to extend. A latent heat that changes there is taken as
+  // changing without bound, and so ends at a limit; one that does not change, or a first row at that same enthalpy,
+  // is 0/0 and keeps the latent heat of row 2.
+  if (rise == 0.0 && liquid(3) == liquid(2)) return second;
+  return HoldNear(second + rise / (liquid(3) - liquid(2)), second);
 }
 
 double VapourMolecularWeightAtFirstPoint(const PhasePoints& points) {
   const CurveRow& fraction = points.VapourMoleFraction;
   const double second = points.VapourPhaseMolecularWeight(2);
   const double change = points.VapourPhaseMolecularWeight(3) - second;
-  const double steps_back = fraction(3) == fraction(2) ? 0.0 : fraction(2) / (fraction(3) - fraction(2));
-  return HoldNear(second - change * std::clamp(steps_back, -2.0, 2.0), second);
+  // Row 2 at no vapour already is where the weight is wanted; with row 3 there too the steps back would be 0/0. Rows 2
+  // and 3 at one vapour fraction otherwise step back without bound, which the limit of two steps holds.
+  const double steps_back = fraction(2) == 0.0 ? 0.0 : fraction(2) / (fraction(3) - fraction(2));
+  const double change_back = change * std::clamp(steps_back, -2.0, 2.0);
+  return second * std::clamp(1.0 - change_back / second, kLowestExtrapolatedRatio, kHighestExtrapolatedRatio);
 }
 
 /// Gives the phases at an extrapolated bubble point their values. The rows have made room for it already.
@@ -88,9 +96,11 @@ void StoreComponentItems(const ComponentSlots& components, const StreamTables& s
   set.PhaseCompositionFlag = PhaseDataOrigin::kGenerated;
   set.PhaseCompositionBasis = CompositionBasis::kMole;
   set.PhaseComponentDataFlag = PhaseDataOrigin::kGenerated;
-  set.PhaseComponentCount = std::min(set.SetComponentCount, kMaxComponents);
+  set.PhaseComponentCount = set.SetComponentCount;
   for (Int position = 1; position <= set.PhaseComponentCount; ++position) {
     const Int slot = stream.ComponentSlotByNumber(position);
+    // A position that no component line took has no component, and so no constants to copy: its items keep their
+    // reset values.
     if (!components.HasIndex(slot)) continue;
     const ComponentSlot& component = components(slot);
     set.SetComponentItems(position) = {

@@ -81,6 +81,7 @@ class DataSetFiller {
     liquid.molecular_weight = stream_.PackageMolecularWeight;
     StoreCurvePoint(1, grid_.BubbleTemperature, 0.0, liquid,
                     source_.SaturatedVapour(grid_.BubbleTemperature, grid_.GridPressure, grid_.IncipientVapour));
+    set_.ThxTable.enthalpy(1) = liquid.enthalpy;
   }
 
   void AddDewPoint() {
@@ -88,6 +89,7 @@ class DataSetFiller {
         source_.SaturatedVapour(grid_.DewTemperature, grid_.GridPressure, stream_.ComponentMoleFractions);
     vapour.molecular_weight = stream_.PackageMolecularWeight;
     StoreCurvePoint(set_.TwoPhaseRange.count, grid_.DewTemperature, 1.0, source_.FirstDrop(), vapour);
+    set_.ThxTable.enthalpy(set_.TwoPhaseRange.count) = vapour.enthalpy;
   }
 
   /// From the saturated feed at a slightly lower pressure.
@@ -112,7 +114,8 @@ class DataSetFiller {
   }
 
  private:
-  /// A source that failed gives no molecular weights; the mole fraction then has to serve.
+  /// A source that failed gives no molecular weights, and the mass fraction would be 0/0; the mole fraction then has
+  /// to serve, where NaN would go on into the curve and every state looked up on it.
   static double Quality(double mole_fraction, const GeneratedPhase& liquid, const GeneratedPhase& vapour) {
     const double vapour_mass = vapour.molecular_weight * mole_fraction;
     const double mass = vapour_mass + liquid.molecular_weight * (1.0 - mole_fraction);
@@ -181,6 +184,8 @@ GridLayout LayOutDataSetOnGrid(PropertyPackageTables& tables, Int set, double lo
   }
   data_set.PhasePointRows.ExtraBubbleRow = ExtraRowIf(layout.adds_bubble_point);
   data_set.PhasePointRows.ExtraDewRow = ExtraRowIf(layout.adds_dew_point);
+  // Tested after the layout: a set that the grid leaves in one phase is no longer two-phase, whatever it was loaded
+  // as, and takes no part in the two-phase surface tension. A set laid out as two-phase keeps its loaded indicator.
   if (data_set.PhaseIndicator == PhaseState::kTwoPhase) tables.stream(data_set.DataSetStream).SurfaceTensionFlag = true;
   return layout;
 }

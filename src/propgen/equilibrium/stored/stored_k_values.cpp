@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace plate {
 namespace {
@@ -55,7 +56,10 @@ bool GetStoredTableKValues(const PropertyPackageTables& tables, const DataSetSto
       FindStoreLevelBracket(tables, store, look_up.stream, look_up.pressure);
   if (!bracket) return false;
   const LevelInterpolation at = InterpolateBetweenPressureLevels(store, *bracket, look_up);
-  const Int count = std::min(store.stream(bracket->stream).CompositionComponentCount, k_values.size());
+  // The K-values are those of the stream asked about, in its own numbering of components, even where its curves are
+  // another stream's; a component that those curves do not hold gets 1.
+  const Int asked = std::abs(look_up.stream);
+  const Int count = std::min(store.stream(asked).CompositionComponentCount, k_values.size());
   for (Int i = 1; i <= count; ++i) {
     k_values(i) = 0.0;
     for (const LevelMatch& level : at.levels()) {

@@ -201,6 +201,9 @@ LevelInterpolation InterpolateBetweenPressureLevels(const DataSetStore& store, c
                                                     const StoredLookUp& look_up) {
   const StoredDataSet& lower = store.set(bracket.levels.lower);
   const StoredDataSet& upper = store.set(bracket.levels.upper);
+  // Every use of the pressure once the levels are found takes its magnitude, as if the look-up had replaced it; the
+  // look-up itself is the caller's and is left alone. The weight takes it too: a negative pressure only asks for
+  // interpolation, and with its sign the weight would not match the pressures of the levels.
   const double weight = LevelWeight(std::abs(look_up.pressure), lower.SetPressure, upper.SetPressure);
   LevelInterpolation at;
   at.level_count = bracket.levels.single() ? 1 : 2;

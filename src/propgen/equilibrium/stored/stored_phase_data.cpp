@@ -142,6 +142,9 @@ std::optional<StoredFlash> FlashOnStoredTables(const EquilibriumSources& sources
   if (!placed) return std::nullopt;
   StoredFlash result{BlendPhases(*placed), feed, look_up.state.temperature};
 
+  // The equilibrium takes its K-values from these same tables. A method code is that of the stored tables only when
+  // negative: the stream's number negated as it stands would give a stream asking for its own sets (negative) a
+  // positive code, which names an equation of state.
   const VleMixture mixture{
       sources, {1, result.phases.component_count}, static_cast<VleMethod>(-std::abs(look_up.stream))};
   const double pressure = std::abs(look_up.pressure);

@@ -103,6 +103,7 @@ void MakeFirstEstimate(const RatingContext& rating, RatingState& state) {
     state.pinched(1) = SolvePassDuty(rating, whole_flows, state.floors) == DutyStatus::kCross;
   } else {
     const Integration whole = IntegratePass(rating, whole_flows, IntegrationMode::kSetUp);
+    state.last_integration_crossed = whole.crossed();
     const bool in_series = rating.control.FewerPasses() > 1;
     // A crossed or unsound set-up integration has no profile of area to share the duty by: equal shares stand.
     if (in_series && whole.sound && !whole.crossed() && whole.area_ratio > 0.0) ShareDutyByArea(rating, section, state);

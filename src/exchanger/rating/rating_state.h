@@ -25,6 +25,8 @@ struct RatingState {
 
   bool converged = false;
   bool crossed = false;                 ///< The temperatures crossed in the latest integration of some section.
+  /// The temperatures crossed in the integration that the rating itself ran last, not one of a duty search's.
+  bool last_integration_crossed = false;
   Array<bool, kMaxSections> pinched{};  ///< The temperatures of the section meet, or nearly so.
 
   FlowDistribution distribution = FlowDistribution::kOff;  ///< The case's option as the rating has come to see it.

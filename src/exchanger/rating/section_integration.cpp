@@ -98,6 +98,9 @@ class SectionIntegrator {
                              .mass_flux = flows_.mass_flow(s) / passes.SectionFlowArea(section_, s),
                              .diameter = rating_.geometry.HydraulicDiameterOnSide(s),
                              .chevron_angle = rating_.geometry.ChevronAngle};
+    // The correlations take a positive flux for granted. A section that carries no flow of a stream, which no
+    // arrangement of at least one channel a pass leads to, has no film or friction to integrate, and its NaNs would end
+    // in the same error.
     Require(ChannelGap(rating_.geometry, s) > 0.0 && point_.sides(s).state.mass_flux > 0.0);
   }
 

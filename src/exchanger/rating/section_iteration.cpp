@@ -31,7 +31,9 @@ struct Sweep {
   bool sound = true;
 };
 
-/// Gives every section the end states that follow from its present share of the duty.
+/// Gives every section the end states that follow from its present share of the duty. Every section, whichever ports a
+/// stream uses: a single pass whose inlet and outlet lie at the same section of the pack still flows through all the
+/// others in parallel, and taking only the sections between its ports would leave theirs stale.
 void SetSectionStates(const RatingContext& rating, RatingState& state) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     for (Int position = 1; position <= rating.passes.SectionCount; ++position) {

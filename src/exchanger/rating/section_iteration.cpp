@@ -26,7 +26,7 @@ struct Sweep {
   double smallest = 1e20;
   double largest = 0.0;
   double mean = 0.0;
-  bool crossed = false;  ///< In any section: the last one alone would let a crossed section converge unseen.
+  bool crossed = false;       ///< In any section: the last one alone would let a crossed section converge unseen.
   bool last_crossed = false;  ///< In the section integrated last.
   bool sound = true;
 };

@@ -128,6 +128,8 @@ class SectionIntegrator {
         meaningful ? WallShearStress(rating_.geometry, state.stream, side.local.friction_gradient) : kNotGiven;
   }
 
+  /// The metal and the two fouling layers, the layers as one sum: the same sum that the section's wall conductance
+  /// later takes off again.
   void UpdateWallResistance() {
     const double temperature = (point_.sides(1).state.wall_temperature + point_.sides(2).state.wall_temperature) / 2.0;
     point_.wall_resistance = rating_.geometry.PlateThickness / PlateWallConductivity(rating_.geometry, temperature) +

@@ -237,6 +237,25 @@ TEST_F(LocalCoefficientsTest, TheCacheNeverLendsOnePhaseTheValuesOfAnother) {
   }
 }
 
+TEST_F(LocalCoefficientsTest, AWallViscosityHeldIsKeptThroughTheTwoPhaseRangeButNotLentToTheVapour) {
+  DataSetTables& set = AddWaterAndSteam(tables, 1);
+  set.LiquidPropertyTable.viscosity(1) *= 3.0;  // The subcooled liquid is more viscous.
+  set.VapourPropertyTable.viscosity(2) *= 2.0;
+  const auto last_of = [&](std::initializer_list<std::pair<double, double>> points) {
+    exchanger.engine.property_cache = {};
+    double film = 0.0;
+    for (const auto& [quality, superheat] : points) film = At(quality, superheat).film_coefficient;
+    return film;
+  };
+  // Within 0.1 K of the wall temperature at which it was taken, the liquid's wall viscosity stands.
+  const double kept = last_of({{0.0, -20.0}, {0.0, -20.05}});
+  EXPECT_NE(kept, last_of({{0.0, -20.05}}));
+  EXPECT_EQ(last_of({{0.0, -20.0}, {0.5, -20.0}, {0.0, -20.05}}), kept);
+  // The vapour never takes the liquid's.
+  EXPECT_EQ(last_of({{0.0, -20.0}, {0.5, -20.0}, {1.0, -20.05}}), last_of({{1.0, -20.05}}));
+  EXPECT_EQ(last_of({{0.0, -20.0}, {1.0, -20.05}}), last_of({{1.0, -20.05}}));
+}
+
 TEST_F(LocalCoefficientsTest, TheWallViscosityActsOnHeatTransferAndOnLaminarFriction) {
   AddConstantLiquid(tables, 1).LiquidPropertyTable.viscosity(2) = 1e-3 * std::exp(-4.0);  // Falls by 2 % a kelvin.
   temperature = kEnthalpyDatum;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "exchanger/rating/distribution_control.h"
+#include "exchanger/rating/rating_state.h"
 #include "support/effectiveness.h"
 #include "support/test_exchanger.h"
 
@@ -378,6 +380,44 @@ TEST(FlowDistributionRun, IsSkippedWhenAPressureHadToBeHeld) {
   exchanger.Check(0.5 * kLargestDuty);
   EXPECT_THAT(exchanger.Messages(), ElementsAre(message::kFlowDistributionSkipped, message::kPressureHeldAtMinimum));
   EXPECT_EQ(exchanger.passes.SectionCount, 1);
+}
+
+TEST(FlowDistributionRun, IsSkippedForACrossOnlyWhenTheLastSectionIntegratedMetIt) {
+  // A converged uniform run in which some section, but not the one integrated last, crossed: the distribution goes on.
+  const struct {
+    bool last_crossed;
+    bool expect_skipped;
+  } kCases[] = {{false, false}, {true, true}};
+  for (const auto& [last_crossed, expect_skipped] : kCases) {
+    SCOPED_TRACE(testing::Message() << "last crossed " << last_crossed);
+    TestExchanger exchanger;
+    exchanger.FillWithWater();
+    exchanger.Route({1, 1}, {2, 4});
+    exchanger.Check(0.5 * kLargestDuty);
+    ASSERT_EQ(exchanger.passes.SectionCount, 2);
+    exchanger.control.FlowDistributionCalcs = FlowDistribution::kOn;
+    RatingState state{.distribution = FlowDistribution::kOn};
+    state.converged = true;
+    state.crossed = true;
+    state.last_integration_crossed = last_crossed;
+    const bool goes_on = PrepareNextDistributionRound(exchanger.rating, state, exchanger.log);
+    EXPECT_EQ(goes_on, !expect_skipped);
+    EXPECT_EQ(CountMessages(exchanger.engine.messages, message::kFlowDistributionSkipped), expect_skipped ? 1 : 0);
+    EXPECT_EQ(exchanger.passes.SectionCount, expect_skipped ? 2 : 4);
+  }
+}
+
+TEST(FlowDistributionRun, FollowsAMarchWhoseFirstGuessCrossed) {
+  for (const double first_effectiveness : {0.5, 1.02}) {
+    SCOPED_TRACE(first_effectiveness);
+    TestExchanger exchanger;
+    exchanger.FillWithWater();
+    exchanger.Route({1, 1}, {2, 1});
+    exchanger.control.FlowDistributionCalcs = FlowDistribution::kOn;
+    SimulateAt(exchanger, 0.5, first_effectiveness);
+    EXPECT_THAT(exchanger.Messages(), ElementsAre(message::kFlowDistributionWithPasses));
+    EXPECT_EQ(exchanger.passes.SectionCount, 4);
+  }
 }
 
 }  // namespace

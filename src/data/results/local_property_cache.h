@@ -18,6 +18,7 @@ struct CachedStreamProperties {
   double wall_temperature = kNotGiven;  ///< K
   double pressure = kNotGiven;          ///< Pa
   LocalPhaseCode phase = LocalPhaseCode::kLiquid;
+  LocalPhaseCode wall_phase = LocalPhaseCode::kLiquid;  ///< The single phase whose wall viscosity is held.
 };
 
 /// Spares the wall-temperature iteration from looking up properties at a state that has hardly moved.

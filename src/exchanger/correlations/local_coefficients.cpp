@@ -33,19 +33,22 @@ void RefreshBulkProperties(const PropertyPackageTables& tables, const ChannelPoi
   const PhasesAt bulk{tables, point.stream, point.temperature, point.pressure};
   if (phase != LocalPhaseCode::kVapour) cached.liquid = bulk.Liquid();
   if (phase != LocalPhaseCode::kLiquid) cached.vapour = bulk.Vapour();
-  if (phase != cached.phase) cached.wall_temperature = 0.0;  // The wall viscosity is that of another phase.
   cached.bulk_temperature = point.temperature;
   cached.pressure = point.pressure;
   cached.phase = phase;
 }
 
+/// Keyed by the wall temperature, as long as it is the viscosity of the present phase: a stream that returns to its
+/// phase through the two-phase range, which evaluates its own wall viscosities, finds the one it left.
 double CachedWallViscosity(const PropertyPackageTables& tables, const ChannelPoint& point,
                            CachedStreamProperties& cached) {
-  if (!IsNear(point.wall_temperature, cached.wall_temperature, kCacheTemperatureTolerance)) {
+  if (cached.wall_phase != cached.phase ||
+      !IsNear(point.wall_temperature, cached.wall_temperature, kCacheTemperatureTolerance)) {
     const PhasesAt wall{tables, point.stream, point.wall_temperature, point.pressure};
     cached.wall_viscosity =
         (cached.phase == LocalPhaseCode::kLiquid ? wall.Liquid(kViscosityOnly) : wall.Vapour(kViscosityOnly)).viscosity;
     cached.wall_temperature = point.wall_temperature;
+    cached.wall_phase = cached.phase;
   }
   return cached.wall_viscosity;
 }

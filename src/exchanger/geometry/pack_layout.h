@@ -27,7 +27,8 @@ constexpr Int EndOfPort(Int port_point) { return port_point > 2 ? kBottomEnd : k
 /// Whether a port point lies at the last section of the pack.
 constexpr bool IsAtLastSection(Int port_point) { return port_point == 2 || port_point == 3; }
 
-/// The section at which a port point lies.
+/// The section at which a port point lies. After one section has been divided into channel groups, a port at the last
+/// section of the pack lies at the last group: it does not move to the first because the undivided pack had only one.
 constexpr Int SectionOfPort(Int port_point, Int section_count) {
   return IsAtLastSection(port_point) ? section_count : 1;
 }
@@ -50,7 +51,9 @@ struct SectionRange {
   constexpr bool Contains(Int section) const { return section >= first && section <= last; }
 };
 
-/// The sections that make up the same pass of a stream as `section` does, and so carry its flow in parallel.
+/// The sections that make up the same pass of a stream as `section` does, and so carry its flow in parallel. Only a
+/// single pass and two passes over four groups share a pass among sections; any other stream with fewer passes than
+/// sections, which no arrangement gives, has each section as a pass of its own, in series and with nothing to balance.
 constexpr SectionRange SectionsOfPass(Int section, Int pass_count, Int section_count) {
   if (pass_count == 1) return {1, section_count};
   if (pass_count == 2 && section_count == 4) return section <= 2 ? SectionRange{1, 2} : SectionRange{3, 4};

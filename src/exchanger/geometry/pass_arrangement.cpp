@@ -8,7 +8,8 @@
 namespace plate {
 namespace {
 
-/// Unequal numbers of passes can only be arranged when one stream has a single pass.
+/// Unequal numbers of passes can only be arranged when one stream has a single pass. A count outside 1 to 5, which the
+/// input refuses, has no sections to be laid out in either, and is refused here as the same impossible arrangement.
 bool PassCountsFit(const CaseControl& control) {
   const Int fewer = control.FewerPasses();
   const Int more = control.MorePasses();
@@ -83,6 +84,8 @@ void ClearSections(const RatingContext& rating) {
 }
 
 /// The single-pass stream takes the channels beside each pass of the other, give or take a half at the pack's ends.
+/// Only the single-pass stream's channels move by the half: the passes of the other keep the counts that were given
+/// for them, and their flow fractions stay 1.
 void ShareSinglePassChannels(const CaseControl& control, Int single, PassResults& passes) {
   const Int multi = OtherStream(single);
   for (Int k = 1; k <= passes.SectionCount; ++k) passes.SectionChannels(k, single) = passes.SectionChannels(k, multi);

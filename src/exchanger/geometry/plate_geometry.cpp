@@ -43,6 +43,8 @@ void CompleteDimensions(ExchangerGeometry& plate) {
     length = vertical;
     area = length * width;
   } else {
+    // An area alone, with neither a width nor a port distance, gives no dimension: dividing it by the not-given
+    // marker would make a plate of 1e19 m. The input asks for one of them, so only a caller that skips it comes here.
     return;
   }
   if (!IsValueGiven(horizontal)) horizontal = PortDistanceFromWidth(plate);

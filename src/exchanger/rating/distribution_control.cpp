@@ -15,9 +15,12 @@ constexpr double kPortShareLimitOfUFlow = 0.45;  // Both ports at one end of the
 constexpr double kNegligibleLoss = 0.1;          // Pa
 constexpr double kDoubtfulQualityChange = 0.01;
 
-/// The flow can only be distributed from a uniform rating that went well.
+/// The flow can only be distributed from a uniform rating that went well. A cross counts here only when the rating's
+/// own last integration met it: a cross in another section, or in a duty search, leaves the distribution to be judged
+/// by the port losses, and the error of the cross follows all the same.
 void DropDistributionAfterTrouble(const CaseControl& control, RatingState& state, const MessageLog& log) {
-  if (state.converged && !state.crossed && !state.floors(1).reached && !state.floors(2).reached) return;
+  const bool troubled = !state.converged || state.last_integration_crossed;
+  if (!troubled && !state.floors(1).reached && !state.floors(2).reached) return;
   state.distribution = FlowDistribution::kOff;
   if (control.FlowDistributionCalcs > FlowDistribution::kAutomatic) log.Warning(message::kFlowDistributionSkipped);
 }

@@ -102,7 +102,10 @@ void MakeFirstEstimate(const RatingContext& rating, RatingState& state) {
   if (state.simulating && count == 1) {
     state.pinched(1) = SolvePassDuty(rating, whole_flows, state.floors) == DutyStatus::kCross;
   } else {
+    // With one section the outlet pressures are not moved to the friction just found: the first iteration sets both
+    // ends of the section again from the estimated loss before anything reads them, and clears the floors it reaches.
     const Integration whole = IntegratePass(rating, whole_flows, IntegrationMode::kSetUp);
+    state.last_integration_crossed = whole.crossed();
     const bool in_series = rating.control.FewerPasses() > 1;
     // A crossed or unsound set-up integration has no profile of area to share the duty by: equal shares stand.
     if (in_series && whole.sound && !whole.crossed() && whole.area_ratio > 0.0) ShareDutyByArea(rating, section, state);

@@ -96,7 +96,8 @@ bool CanBeSplit(const CaseControl& control, Int section_count) {
          std::min(control.ChannelsPerPass(1, two_pass), control.ChannelsPerPass(2, two_pass)) >= 2;
 }
 
-/// Area of one plate, recovered from the first of the undivided sections, m2.
+/// Area of one plate, recovered from the first of the undivided sections, m2. Unless their channels differ by more than
+/// one, the plates of the section are the two streams' channels in it, not the pack's totals, which count every pass.
 double AreaPerPlate(const CaseControl& control, const PassResults& passes) {
   const double channels_1 = passes.SectionChannels(1, 1);
   const double channels_2 = passes.SectionChannels(1, 2);

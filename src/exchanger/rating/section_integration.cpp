@@ -98,6 +98,9 @@ class SectionIntegrator {
                              .mass_flux = flows_.mass_flow(s) / passes.SectionFlowArea(section_, s),
                              .diameter = rating_.geometry.HydraulicDiameterOnSide(s),
                              .chevron_angle = rating_.geometry.ChevronAngle};
+    // The correlations take a positive flux for granted. A section that carries no flow of a stream, which no
+    // arrangement of at least one channel a pass leads to, has no film or friction to integrate, and its NaNs would end
+    // in the same error.
     Require(ChannelGap(rating_.geometry, s) > 0.0 && point_.sides(s).state.mass_flux > 0.0);
   }
 
@@ -125,6 +128,8 @@ class SectionIntegrator {
         meaningful ? WallShearStress(rating_.geometry, state.stream, side.local.friction_gradient) : kNotGiven;
   }
 
+  /// The metal and the two fouling layers, the layers as one sum: the same sum that the section's wall conductance
+  /// later takes off again.
   void UpdateWallResistance() {
     const double temperature = (point_.sides(1).state.wall_temperature + point_.sides(2).state.wall_temperature) / 2.0;
     point_.wall_resistance = rating_.geometry.PlateThickness / PlateWallConductivity(rating_.geometry, temperature) +

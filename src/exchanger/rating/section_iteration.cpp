@@ -26,11 +26,14 @@ struct Sweep {
   double smallest = 1e20;
   double largest = 0.0;
   double mean = 0.0;
-  bool crossed = false;  ///< In any section: the last one alone would let a crossed section converge unseen.
+  bool crossed = false;       ///< In any section: the last one alone would let a crossed section converge unseen.
+  bool last_crossed = false;  ///< In the section integrated last.
   bool sound = true;
 };
 
-/// Gives every section the end states that follow from its present share of the duty.
+/// Gives every section the end states that follow from its present share of the duty. Every section, whichever ports a
+/// stream uses: a single pass whose inlet and outlet lie at the same section of the pack still flows through all the
+/// others in parallel, and taking only the sections between its ports would leave theirs stale.
 void SetSectionStates(const RatingContext& rating, RatingState& state) {
   for (Int s = 1; s <= kStreamCount; ++s) {
     for (Int position = 1; position <= rating.passes.SectionCount; ++position) {
@@ -56,6 +59,7 @@ Sweep IntegrateSections(const RatingContext& rating, const RatingState& state) {
     sweep.largest = std::max(sweep.largest, result.area_ratio);
     sweep.mean += result.area_ratio;
     sweep.crossed = sweep.crossed || result.crossed();
+    sweep.last_crossed = result.crossed();
     sweep.sound = sweep.sound && result.sound;
   }
   sweep.mean /= Real(rating.passes.SectionCount);
@@ -194,6 +198,7 @@ bool IterateDutyShares(const RatingContext& rating, RatingState& state) {
     SetSectionStates(rating, state);
     const Sweep sweep = IntegrateSections(rating, state);
     state.crossed = sweep.crossed;
+    state.last_integration_crossed = sweep.last_crossed;
     ForgetPressureFloors(state);
     if (!sweep.sound) return false;
 
@@ -221,8 +226,10 @@ bool MarchThroughSections(const RatingContext& rating, RatingState& state) {
   SetSectionStates(rating, state);
   ForgetPressureFloors(state);
   // Only the first guess of the duty has been integrated so far, and its cross is none of the solution: each section's
-  // duty search stops short of a cross, and marks the section pinched where it meets one.
+  // duty search stops short of a cross, and marks the section pinched where it meets one. Nor does that cross keep a
+  // flow distribution from following a march that found every section's duty.
   state.crossed = false;
+  state.last_integration_crossed = false;
 
   const Int guide = rating.control.NumberOfPasses(2) == 1 ? 1 : 2;
   bool solved = true;

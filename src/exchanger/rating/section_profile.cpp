@@ -124,6 +124,8 @@ void RecordProfilePoint(const RatingContext& rating, const PointPosition& positi
   for (const SideAtPoint& side : point.sides) RecordSide(rating, position, side);
 }
 
+// A point is measured from the top whatever area was found: where the first increment crosses there is no area to
+// divide by, and the one valid point at the bottom still lies at the whole length, not at the top.
 void NormaliseDistances(PassProfiles& profiles, Int section, Int start_end, double total_area_ratio) {
   for (Int j = profiles.ProfileFirstPoint(section); j <= profiles.ProfileLastPoint(section); ++j) {
     double& distance = profiles.arDist(j, section);

@@ -217,6 +217,9 @@ TEST_F(StreamStateRecordTest, AStreamWithoutTablesGivesAnEmptyRecord) {
   Evaluate(kBulkWithPhaseData, FlashKind::kTemperature, 1e5, 300.0);
   EXPECT_EQ(record.liquid.density, kNotGiven);
   EXPECT_FALSE(QueryStreamComposition(tables, 1).phase);
+  EXPECT_EQ(QueryStreamComposition(tables, 1).type, StreamType::kUnset);
+  tables.stream(1).SurfaceTensionFlag = true;
+  EXPECT_TRUE(QueryStreamComposition(tables, 1).surface_tension_given);
 }
 
 TEST_F(StreamStateRecordTest, ComponentSharesTellPropaneFromCarbonDioxide) {

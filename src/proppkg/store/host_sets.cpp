@@ -56,6 +56,7 @@ void ClearHostPropertySets(HostPropertySets& host) { ResetInPlace(host); }
 
 void PackOrUnpackHostSets(HostSetTransfer transfer, PropertyInputStore& store, HostPropertySets& host) {
   if (transfer == HostSetTransfer::kPack) {
+    // The deck reader opens no set beyond the room there is; a count past it would read past the sets.
     host.HostSetCount = std::clamp<Int>(store.counters.StreamSetCount, 0, kMaxDataSets);
   } else {
     store.counters.StreamSetCount = host.HostSetCount;

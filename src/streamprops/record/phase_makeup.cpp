@@ -134,6 +134,8 @@ PhaseMakeup OfTwoPhaseStream(const PropertyPackageTables& tables, IndexRange set
                              double temperature, double pressure) {
   const auto pressure_of = [&tables](Int set) { return tables.set(set).PhasePointRows.PhasePointPressure; };
   const LevelRequest level = ReadLevelRequest(pressure, tables.set(sets.first));
+  // Written as "below" rather than "not at least" so that a pressure that is not a number is not answered from the
+  // first level as if it were one: it reaches the blend, which passes it on.
   if (std::abs(pressure) < kNoPressure) sets.last = sets.first;
   const LevelPair pair = LevelsWithPhasePoints(tables, BracketLevels(sets, level.pressure, pressure_of), sets.first);
 
@@ -160,6 +162,8 @@ PhaseMakeup InterpolateComponentPropertyTable(const PropertyPackageTables& table
   if (sets.first == 0) return makeup;
   const double stream_weight = tables.stream(stream).PackageMolecularWeight;
 
+  // The phase points take their bubble and dew indices from the curve, so this is the curve's own test; asked of the
+  // rows that are read, it cannot let a bubble index of 0 through.
   if (!HasPhasePoints(tables.set(sets.first))) {
     const double quality = tables.set(sets.first).ThxTable.quality(1);
     if (quality <= kVapourQualityLimit) makeup.liquid_molecular_weight.value = stream_weight;

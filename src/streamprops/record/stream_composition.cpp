@@ -48,7 +48,10 @@ class ShareTally {
 
 StreamDescription QueryStreamComposition(const PropertyPackageTables& tables, Int stream) {
   const IndexRange sets = SetsOfStream(tables, stream);
-  if (sets.first == 0) return {};
+  // The surface-tension flag belongs to the stream, not to a set, so a stream without sets answers it too.
+  if (sets.first == 0) {
+    return {.surface_tension_given = tables.stream.HasIndex(stream) && tables.stream(stream).SurfaceTensionFlag};
+  }
   const DataSetTables& first = tables.set(sets.first);
   const DataSetTables& last = tables.set(sets.last);
   return {.phase = first.PhaseIndicator,

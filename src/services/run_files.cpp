@@ -200,7 +200,10 @@ bool OpenNamedFile(RecordFiles& files, Int unit, const std::string& name) {
   const bool opened =
       files.Open(unit, name, FileMode::kWrite) || files.Open(unit, NameWithProcessId(name), FileMode::kWrite);
   if (!opened) return false;
-  // A file that nothing is written to holds this one record; the first record written replaces it.
+  // A file that nothing is written to holds this one record; the first record written replaces it. The records reach
+  // the disk when the unit is closed, and the file keeps the bytes of its previous run until then: emptied at the
+  // open, it would be taken for a replacement and its close would wait for the disk (see NativeFile::WriteAll). A
+  // run stopped before the close is told to the host by its status, not by the file.
   files.WriteLine(unit, " ");
   files.Rewind(unit);
   return true;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "legacyprops/checks/missing_values.h"
+#include "legacyprops/input_report.h"
 #include "old_path_case.h"
 #include "services/units.h"
 
@@ -403,6 +404,31 @@ TEST_F(OldStreamSets, TheOldReportListsARequestedSet) {
   EXPECT_THAT(Printed(kListing), HasSubstr(" 321  TEMPERATURE           deg K      340.00"));
   EXPECT_THAT(Printed(kListing), HasSubstr(" 322  HEAT LOAD                kW          0.        100."));
   EXPECT_THAT(Printed(kListing), HasSubstr(" 335  VAP. THERM.COND.      W/m K     0.02000"));
+}
+
+TEST_F(OldStreamSets, TheOldReportNamesEveryMethodCodeAndListsVapourOnlyForAVapourPhase) {
+  ASSERT_TRUE(RunOldOn(GivenLiquid()));
+  DataSetTables& set = engine_->properties.set(1);
+  set.DataSourceCode = DataSource::kDippr;
+  // Codes 9 and 10 have names of their own in the method table; 11 is past its end.
+  for (const auto& [code, name] : std::vector<std::pair<Int, std::string>>{
+           {8, "UNIFAC-LLE"}, {9, "SEE ZEDOZI"}, {10, " UNDEFINED"}, {11, "          "}}) {
+    set.VleMethodCode = VleMethod{code};
+    engine_->files.OpenInMemory(kListing);
+    PrintPropertyInputData(Report(), 0, 1);
+    EXPECT_THAT(Printed(kListing), HasSubstr(".6  V.L.E. METHOD:           " + name + "  =  " +
+                                             std::string(10 - std::to_string(code).size(), ' ') +
+                                             std::to_string(code)))
+        << code;
+  }
+  // A phase code below that of a liquid names no phase that has a vapour.
+  set.DataSourceCode = DataSource::kDirectInput;
+  set.PhaseIndicator = PhaseState{-1};
+  set.VapourPointCount = set.LiquidPointCount;
+  engine_->files.OpenInMemory(kListing);
+  PrintPropertyInputData(Report(), 0, 1);
+  EXPECT_THAT(Printed(kListing), HasSubstr("** LIQUID PROPERTIES"));
+  EXPECT_THAT(Printed(kListing), Not(HasSubstr("** VAPOUR PROPERTIES")));
 }
 
 TEST_F(OldStreamSets, NoValueOnAnyLineBreaksThePath) {

@@ -155,6 +155,26 @@ TEST_F(OldStreamSets, ARepeatedLevelIsDroppedWithoutLeavingAGap) {
   EXPECT_EQ(Stream().PackageMolecularWeight, 18);
 }
 
+TEST_F(OldStreamSets, AStreamFarFromItsLevelsIsWarnedAtItsLastKeptLevelWithoutAdvice) {
+  streams_ = {{3e6}};
+  for (const MessageStyle style : {MessageStyle::kRecorded, MessageStyle::kPrinted}) {
+    control_.message_style = style;
+    ClearInput();
+    AddSet(1, 10.0e5, GivenLiquid());
+    AddSet(1, 10.0005e5, GivenLiquid());
+    ASSERT_TRUE(RunOld());
+    if (style == MessageStyle::kRecorded) {
+      EXPECT_THAT(Codes(), ElementsAre(message::kRepeatedPressureLevel, message::kPressureFarFromData));
+      EXPECT_THAT(Message(message::kPressureFarFromData).reals, ElementsAre(10.0e5, 3e6, 0, 0));
+    } else {
+      const std::string listing = Printed(kListing);
+      EXPECT_THAT(listing, HasSubstr(" ** WARNING P54 ** STREAM 1 DATA INPUT/CALCULATED AT  10.00 bar /  145.0 psi.\n"
+                                     "                   THE EXCHANGER PRESSURE IS  30.00 bar /  435.1 psi.\n"));
+      EXPECT_THAT(listing, Not(HasSubstr("CHECK INPUT DATA CAREFULLY")));
+    }
+  }
+}
+
 TEST_F(OldStreamSets, LevelsWithoutAPressureTakeThoseThatTheCallerLaidBy) {
   streams_ = {{1.1e6}};
   Array<double, 2> pressures = {10e5, 12e5};

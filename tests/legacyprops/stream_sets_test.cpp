@@ -308,6 +308,22 @@ TEST_F(OldStreamSets, CompositionsFollowTheirPointsWhenTheCurveIsSorted) {
   EXPECT_THAT(Head(Loaded().PhaseCompositionTable.vapour(5), 2), AllNear({0.1, 0.9}));
 }
 
+TEST_F(OldStreamSets, CompositionsGivenAloneStillFollowTheirPoints) {
+  StreamDataSetInput& set = AddSet(1, 1e5,
+                                   With(InUnitsAndOrder(Mixture(), UnitSystemCode::kInternal, {4, 3, 2, 1, 0}),
+                                        {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  for (const Int line : {324, 325, 327, 328}) set.PointRow(line) = Filled(kNotGiven);
+  for (Int point = 1; point <= 5; ++point) {
+    for (const Int phase : {1, 2}) {
+      set.PhaseCompositions.Set(point, 1, phase, 0.1 * Real(point));
+      set.PhaseCompositions.Set(point, 2, phase, 1.0 - 0.1 * Real(point));
+    }
+  }
+  ASSERT_TRUE(RunOld()) << ::testing::PrintToString(Codes());
+  EXPECT_EQ(Loaded().PhasePointRows.PhasePointCount, 5);
+  EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(1), 2), AllNear({0.5, 0.5}));
+}
+
 TEST_F(OldStreamSets, APowerLawLiquidGetsItsNominalViscosity) {
   ASSERT_TRUE(
       RunOldOn(With(GivenLiquid(), {{311, {350, 300}}, {314, {kGap, kGap}}, {318, {2, 0.5}}, {319, {0.5, 1}}})));

@@ -160,7 +160,9 @@ void CheckPhasePoints(const SetUnderCheck& set, const OldStreamWorkRows& work, c
         tables.ThxTable.temperature(point) + (present ? 0.0 : kUnusedPointMark);
     TakeWeightOfWholeStreamPhase(set, point, present ? tables.SecondLiquidMassFraction(point) : 0.0);
   }
-  // The count is also what makes the compositions follow their points when the curve is sorted.
+  // The count is also what makes the compositions follow their points when the curve is sorted. A set that gives
+  // compositions without phase enthalpies or weights needs it too: left at 0, its compositions would stay in the
+  // order in which they were typed while the loading sorts the curve, and so describe other points.
   if (has_compositions || phases.PhaseEnthalpyFlag != PhaseDataOrigin::kAbsent ||
       phases.PhaseMolecularWeightFlag != PhaseDataOrigin::kAbsent) {
     phases.PhasePointCount = work.curve_points.count;
@@ -213,14 +215,14 @@ bool InTwoPhaseRange(const SetUnderCheck& set, const QualitySpan& span, Int poin
   return temperature >= span.temperature.bubble - kMargin && temperature <= span.temperature.dew + kMargin;
 }
 
-/// Stores a component's fractions at a point, as moles where they are to be normalised, and adds them to the sums.
-/// Mass fractions are divided by the component's molecular weight before they are normalised by the sum of moles:
-/// normalising the mass fractions themselves by that sum would give no mole fractions at all (0.5 and 0.5 of weights
-/// 20 and 80 must become 0.8 and 0.2).
+/// Stores a component's fractions at a point, mass fractions as moles, and adds them to the sums. Mass fractions are
+/// divided by the component's molecular weight before they are normalised by the sum of moles: normalising the mass
+/// fractions themselves by that sum would give no mole fractions at all (0.5 and 0.5 of weights 20 and 80 must become
+/// 0.8 and 0.2). The variant that normalises nothing keeps them as those moles.
 void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int position, Int point,
                     CompositionSums& sums) {
   const double weight = set.tables.SetComponentItems(position).molecular_weight;
-  const bool by_mass = set.tables.PhaseCompositionBasis == CompositionBasis::kMass && ChecksAllItems(set);
+  const bool by_mass = set.tables.PhaseCompositionBasis == CompositionBasis::kMass;
   for (const CompositionPhase& phase : kCompositionPhases) {
     double& fraction = (set.tables.PhaseCompositionTable.*phase.fractions)(point, position);
     fraction = 0.0;
@@ -318,7 +320,9 @@ PointFlags FindSecondLiquid(const SetUnderCheck& set, const OldStreamWorkRows& w
                                            Between(10.0, 10000.0)};
   DataSetTables& tables = set.tables;
   PointFlags present;
-  // In the tabular layout the lines 330 are the vapour table.
+  // In the tabular layout the lines 330 are rows of the vapour table, so that their point row holds the properties of
+  // a vapour point and no mass fractions of a second liquid: read as such, a vapour temperature would be refused as
+  // a fraction or, below 1 K, taken for one. Such a set has no second liquid.
   if (set.input.DataSetLayout == TableLayout::kTabular) return present;
 
   CurveRow densities;

@@ -182,6 +182,7 @@ void SplitLiquids(const DataSetTables& set, Int end, double temperature, ThxStat
   if (start < boundary.BoundaryPointIndex) {
     const double from_start = temperature - curve.temperature(start);
     const double width = curve.temperature(end) - curve.temperature(start);
+    // Likewise the shares at the start stand for an interval of no width.
     const auto along = [&](double at_start, double at_end) {
       return width == 0.0 ? at_start : at_start + (at_end - at_start) * from_start / width;
     };
@@ -350,6 +351,8 @@ ThxState BlendLevels(const ThxState& lower, const ThxState& upper, double w, con
                   Blend(lower.quality, upper.quality, w)},
                  Blend(lower.dT_dh, upper.dT_dh, w),
                  Blend(lower.dx_dh, upper.dx_dh, w)};
+  // A level on which no split is formed (no liquid boundary, or a cubic curve) brings the split (0, 0) of a state
+  // whose split is not computed, not the other level's shares.
   if (request.temperature_given()) {
     const LiquidSplit split = FillLiquid(BlendSplits(lower.liquid_split, upper.liquid_split, w), state.quality);
     state.liquid_split = {std::max(split.first, kTraceShare), std::max(split.second, kTraceShare)};
@@ -420,6 +423,8 @@ ThxState FlashOnStreamTables(const PropertyPackageTables& tables, Int stream, In
   const LevelPair pair = PreferTwoPhase(tables, BracketLevels(tables, sets, level));
   const DataSetTables& lower = tables.set(pair.lower);
   const DataSetTables& upper = tables.set(pair.upper);
+  // A level without curve points, which the package refuses with an error, has no point to read: the state comes
+  // back as given, as for a stream without data sets, rather than one made of the table's empty entries.
   if (lower.TwoPhaseRange.count < 1 || upper.TwoPhaseRange.count < 1) return {known};
 
   const FlashRequest request{interpolation, kind, known};

@@ -30,7 +30,7 @@ PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, In
   if (bracket.status != PropertyStatus::kDone) return {};
 
   const PowerLawParameters lower = OnLevel(tables.set(bracket.sets.lower), temperature);
-  if (bracket.sets.single()) return lower;
+  if (bracket.sets.single() || AtOnePressure(tables, bracket.sets)) return lower;
   const PowerLawParameters upper = OnLevel(tables.set(bracket.sets.upper), temperature);
   const double w = std::clamp(LevelWeight(tables, bracket.sets, std::abs(pressure)), 0.0, 1.0);
   return {WeightedMean(lower.consistency, upper.consistency, w), WeightedMean(lower.flow_index, upper.flow_index, w)};
@@ -50,8 +50,10 @@ PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, co
 double NominalViscosity(const PowerLawParameters& power_law, const LiquidRows& liquid, Int point) {
   constexpr double kMassFlux = 1000.0;  // kg/(m2 s).
   constexpr double kDiameter = 0.01;    // m.
-  // At a flow index of 1 the liquid is Newtonian, and its consistency is its viscosity.
-  const PhaseProperties properties = {liquid.density(point), liquid.specific_heat(point), power_law.consistency,
+  // Within 0.001 of a flow index of 1 the liquid is Newtonian and keeps the viscosity it was given. Only where it
+  // was given none does its consistency, which is then its viscosity, stand in: the marker is no viscosity.
+  const double viscosity = GivenOr(liquid.viscosity(point), power_law.consistency);
+  const PhaseProperties properties = {liquid.density(point), liquid.specific_heat(point), viscosity,
                                       liquid.conductivity(point)};
   return PowerLawReynoldsAndPrandtl(kMassFlux, kDiameter, power_law, properties).viscosity;
 }

@@ -28,7 +28,8 @@ PowerLawParameters GetPowerLawParameters(const PropertyPackageTables& tables, In
 PowerLawNumbers PowerLawReynoldsAndPrandtl(double mass_flux, double diameter, const PowerLawParameters& power_law,
                                            const PhaseProperties& liquid);
 
-/// The viscosity, Pa s, that stands for a power-law liquid at a point of its table: the apparent one at a nominal flow.
+/// The viscosity, Pa s, that stands for a power-law liquid at a point of its table: the apparent one at a nominal flow,
+/// or, within 0.001 of n = 1, the given one (the consistency where none is given).
 double NominalViscosity(const PowerLawParameters& power_law, const LiquidRows& liquid, Int point);
 
 }  // namespace plate

@@ -63,8 +63,11 @@ LevelPair BracketLevels(IndexRange sets, double pressure, PressureOf pressure_of
   if (first == last) return {sets.first, sets.first + 1};
 
   const auto beyond = [rising = first < last](double a, double b) { return rising ? a > b : a < b; };
-  if (!beyond(pressure, first)) return {sets.first, sets.first};
-  if (!beyond(last, pressure)) return {sets.last, sets.last};
+  // A pressure that is not a number is neither at nor beyond an end: it falls between the first two levels, and the
+  // blend then passes it on instead of answering for the first level.
+  const auto at_or_before = [rising = first < last](double a, double b) { return rising ? a <= b : a >= b; };
+  if (at_or_before(pressure, first)) return {sets.first, sets.first};
+  if (at_or_before(last, pressure)) return {sets.last, sets.last};
   Int lower = sets.first;
   while (lower + 1 < sets.last && beyond(pressure, pressure_of(lower + 1))) ++lower;
   return {lower, lower + 1};
@@ -88,12 +91,23 @@ inline LevelPair KeepAlike(LevelPair pair, bool lower_has, bool upper_has) {
   return {kept, kept};
 }
 
+/// Whether a pair is two levels at one pressure, between which nothing can be blended in pressure.
+///
+/// The input checks refuse neighbouring levels within 1e-4 of one pressure, so only tables made otherwise hold such a
+/// pair. Every look-up then takes the lower level alone, as for a stream that has only that level, once the pair has
+/// served to settle which sets have the curve or the table asked for: the flash drops the upper level, since secant
+/// slopes against ln P would be infinite there, and the property and power-law look-ups return the lower level's values
+/// rather than blend. The result is the same to the last digit as a blend with the weight 0 would give wherever both
+/// levels hold finite values, but no blend is formed, so the flash's liquid split keeps the lower level's shares.
+inline bool AtOnePressure(const PropertyPackageTables& tables, LevelPair pair) {
+  return !pair.single() && tables.set(pair.lower).DataSetPressure == tables.set(pair.upper).DataSetPressure;
+}
+
 /// Drops a single-phase set that is paired with a two-phase one, and the second of two sets at the same pressure.
 inline LevelPair PreferTwoPhase(const PropertyPackageTables& tables, LevelPair pair) {
-  const DataSetTables& lower = tables.set(pair.lower);
-  const DataSetTables& upper = tables.set(pair.upper);
-  pair = KeepAlike(pair, lower.TwoPhaseRange.two_phase(), upper.TwoPhaseRange.two_phase());
-  if (lower.DataSetPressure == upper.DataSetPressure) pair.upper = pair.lower;
+  pair = KeepAlike(pair, tables.set(pair.lower).TwoPhaseRange.two_phase(),
+                   tables.set(pair.upper).TwoPhaseRange.two_phase());
+  if (AtOnePressure(tables, pair)) pair.upper = pair.lower;
   return pair;
 }
 

@@ -38,7 +38,7 @@ std::optional<LevelPair> SetsWithTable(const PropertyPackageTables& tables, std:
 PhaseProperties InterpolatePropertyTables(const PropertyPackageTables& tables, LevelPair sets, Table table,
                                           const PropertyQuery& query) {
   const PhaseProperties lower = InterpolateLevel(tables.set(sets.lower), table, query);
-  if (sets.single()) return lower;
+  if (sets.single() || AtOnePressure(tables, sets)) return lower;
   PhaseProperties upper = InterpolateLevel(tables.set(sets.upper), table, query);
   if (table == Table::kVapour && tables.set(sets.upper).VapourPointCount == 1) {
     upper.surface_tension = lower.specific_heat_slope();  // A single point has no slope of its own.
@@ -62,6 +62,8 @@ void AddSecondLiquid(const PropertyPackageTables& tables, Int stream, LevelPair 
   const LiquidSplit split = GetStreamStateUnrefined(tables, stream, InterpolationMode::kLinear, FlashKind::kTemperature,
                                                     signed_pressure, query.temperature)
                                 .liquid_split;
+  // Levels without second-liquid points have no second liquid to add, whatever shares the curve gives; the first
+  // liquid stands rather than values read from an empty table.
   const std::optional<LevelPair> sets = SetsWithTable(tables, bracket, Table::kSecondLiquid);
   if (!(split.second >= kTraceLiquid) || !sets) return;
 
@@ -89,7 +91,10 @@ PropertyBracket FindPressureBracket(const PropertyPackageTables& tables, Int str
   };
 
   if (phase == kLiquid) {
-    if (const auto sets = liquid()) return {*sets, kLiquid};
+    const std::optional<LevelPair> around = SetsAround(tables, ranges.liquid, pressure);
+    if (const auto sets = SetsWithTable(tables, around, Table::kLiquid)) return {*sets, kLiquid};
+    // The vapour's levels are searched only when the liquid's own levels have a vapour table.
+    if (!SetsWithTable(tables, around, Table::kVapour)) return nothing;
     if (const auto sets = vapour()) return {*sets, kVapour, PropertyStatus::kVapourUsed};
   } else if (phase == kVapour) {
     if (const auto sets = vapour()) return {*sets, kVapour};
@@ -116,7 +121,9 @@ PropertyLookUp GetStreamProperties(const PropertyPackageTables& tables, Int stre
     AddSecondLiquid(tables, stream, bracket.sets, phase != kSecondLiquid, pressure, query, result);
   }
 
-  // A vapour's cubic gives the slope of the specific heat along with its value.
+  // A vapour's cubic gives the slope of the specific heat along with its value. Between two levels that slope is
+  // blended in pressure like the properties asked for, also when it was not asked for itself: left as the upper
+  // level's, it would describe the other pressure.
   if (table == Table::kVapour && interpolation != InterpolationMode::kLinear) {
     wanted.surface_tension = wanted.specific_heat;
   }

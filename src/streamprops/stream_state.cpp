@@ -62,14 +62,24 @@ ThxState MatchTemperature(const Isobar& isobar, double temperature, double first
   return state;
 }
 
+/// Whether a temperature below 1 K is held off zero for this kind: one found from an enthalpy or a quality, and one
+/// given with kinds -2 and -3, which the flash reads as a given temperature.
+bool HeldOffAbsoluteZero(FlashKind kind) {
+  const Int code = std::abs(static_cast<Int>(kind));
+  return code == static_cast<Int>(FlashKind::kEnthalpy) || code == static_cast<Int>(FlashKind::kQuality);
+}
+
 }  // namespace
 
 ThxState RefineStreamState(const PropertyPackageTables& tables, Int stream, InterpolationMode interpolation,
                            FlashKind kind, double pressure, const ThxPoint& known) {
   ThxState state = FlashOnStreamTables(tables, stream, interpolation, kind, pressure, known);
+  // A stream without data sets, or a level without curve points, has nothing to refine: the state comes back as the
+  // caller gave it, untouched as for the flash, rather than with a given temperature below 1 K changed or an
+  // enthalpy sought on a curve that is not there.
   if (state.region == PhaseRegion::kUnknown) return state;
 
-  if (kind == FlashKind::kEnthalpy || kind == FlashKind::kQuality) {
+  if (HeldOffAbsoluteZero(kind)) {
     // An extrapolated curve may pass absolute zero; this joins it at 1 K and never gets there.
     if (state.temperature < 1.0) state.temperature = 1.0 / (2.0 - state.temperature);
   } else if ((kind == FlashKind::kTemperature || kind == FlashKind::kTemperatureVapourEnd) &&

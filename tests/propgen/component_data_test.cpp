@@ -323,6 +323,26 @@ TEST_F(Components, DenseNitrogenGainsViscosityAndConductivityAsMeasured) {
   }
 }
 
+TEST_F(Components, ADiluteGasGetsItsViscosityIncrementScaledAfterTheCorrelation) {
+  // Below a reduced density of 0.1 the increment at 0.1, already divided by xi, falls in proportion to the density.
+  Add(kNitrogen, 1.0, PhaseState::kVapour);
+  const PureComponentConstants& n2 = tables.component(1).ComponentConstants;
+  const double zc = n2.critical_pressure * n2.critical_volume / (8314.3 * n2.critical_temperature);
+  const double pc = zc * 8314.3 * n2.critical_temperature / (n2.critical_volume * 101325.0);
+  const double xi = std::pow(n2.critical_temperature / (IntPow(n2.molecular_weight, 3) * IntPow(pc, 4)), 0.166667);
+  const double p = 1.023 + 0.23364 * 0.1 + 0.58533 * Square(0.1) - 0.40758 * IntPow(0.1, 3) + 0.093324 * IntPow(0.1, 4);
+  const double at_lower_end = 1e-7 * (IntPow(p, 4) - 1.0);
+  Int told_apart = 0;
+  for (const double reduced : {0.01, 0.02, 0.03, 0.05, 0.07, 0.09}) {
+    const DenseGasIncrements dilute =
+        CorrectDenseGasTransport(tables.component, {1, 1}, n2.critical_volume / reduced, BySlot({1.0}));
+    const double rho_r = dilute.reduced_density;
+    EXPECT_EQ(dilute.viscosity, at_lower_end / xi * (rho_r / 0.1)) << reduced;
+    if (at_lower_end / xi * (rho_r / 0.1) != at_lower_end * (rho_r / 0.1) / xi) ++told_apart;
+  }
+  EXPECT_GT(told_apart, 0);
+}
+
 class Mixing : public testing::Test {
  protected:
   static constexpr PropertyMixingRule Rule(Int number) { return static_cast<PropertyMixingRule>(number); }
@@ -355,6 +375,19 @@ TEST_F(Mixing, MassAndMoleFractionsOfOneMixtureAgree) {
   EXPECT_DOUBLE_EQ(MixComponentProperty(PropertyMixingRule::kMassHarmonicMean, {{1, 2}, moles, weights}, values), 1.2);
   EXPECT_DOUBLE_EQ(MixComponentProperty(PropertyMixingRule::kFilippov, {{1, 2}, moles, weights}, values),
                    1.5 - 2.0 * 0.75 * (1.0 - std::sqrt(0.75)));
+}
+
+TEST_F(Mixing, TheLiquidDensityIsTheReciprocalOfTheMeanSpecificVolume) {
+  // 1 / (sum of x M / rho over sum of x M): the mass-weighted mean of the specific volumes, then its reciprocal. The
+  // total mass over the total volume is the same number but for the last bit here.
+  const ComponentRow moles = BySlot({0.3, 0.7});
+  const ComponentRow weights = BySlot({30.0, 100.0});
+  const ComponentRow densities = BySlot({500.0, 1100.0});
+  const double volume = 0.3 * 30.0 / 500.0 + 0.7 * 100.0 / 1100.0;
+  const double mass = 0.3 * 30.0 + 0.7 * 100.0;
+  ASSERT_NE(1.0 / (volume / mass), mass / volume);
+  EXPECT_EQ(MixComponentProperty(PropertyMixingRule::kMassHarmonicMean, {{1, 2}, moles, weights}, densities),
+            1.0 / (volume / mass));
 }
 
 TEST_F(Mixing, WilkeGivesTheWorkedViscosityOfMethaneAndButane) {

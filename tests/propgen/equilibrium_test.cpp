@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component_fixture.h"
+#include "propgen/components/component_saturation.h"
 #include "propgen/equilibrium/bubble_dew.h"
 #include "propgen/equilibrium/isothermal_flash.h"
 #include "propgen/equilibrium/k_values.h"
@@ -150,6 +151,37 @@ TEST_F(Binary, TheIdealEstimateIsExactForComponentsOfOneSlope) {
   EXPECT_NEAR(estimate.dew_temperature, kPropane.SaturationTemperature(5e5 * 2.5), 1e-6);
   EXPECT_NEAR(estimate.bubble_vapour(1), 0.8, 1e-9);
   EXPECT_NEAR(estimate.dew_liquid(1), 0.2, 1e-9);
+}
+
+TEST_F(Binary, TheIdealEstimateWeightsEachComponentsOwnSlopeByItsFraction) {
+  // Each component's Clausius-Clapeyron slope, taken towards the far end of the boiling range, is formed first and
+  // then weighted by its share of the feed; the mean slope then gives both points. Here the other order of the same
+  // product differs in the last bit.
+  const double pressure = 2e5;
+  const ComponentRow z = BySlot({0.2, 0.8});
+  const auto saturation = [&](Int i, SaturationMode mode, double given) {
+    return ComputeComponentSaturation(tables.component(i), mode, given);
+  };
+  const double boiling[] = {0.0, saturation(1, SaturationMode::kTemperature, pressure),
+                            saturation(2, SaturationMode::kTemperature, pressure)};
+  double weighted = 0.0;
+  double reordered = 0.0;
+  double factor[3] = {};
+  for (const Int i : {1, 2}) {
+    const double reference = i == 1 ? boiling[2] + 1.0 : boiling[1] - 1.0;  // Propane boils first.
+    const double ln_ratio = std::log(pressure / saturation(i, SaturationMode::kVapourPressure, reference));
+    const double own_slope = ln_ratio / (1.0 / reference - 1.0 / boiling[i]);
+    weighted = weighted + own_slope * z(i);
+    reordered = reordered + z(i) * ln_ratio / (1.0 / reference - 1.0 / boiling[i]);
+  }
+  ASSERT_NE(weighted, reordered);
+  const double slope = weighted / (z(1) + z(2));
+  for (const Int i : {1, 2}) factor[i] = std::exp(slope / boiling[i]);
+
+  const IdealBubbleDew estimate = EstimateIdealBubbleDew(tables.component, {1, 2}, pressure, z);
+  EXPECT_EQ(estimate.bubble_temperature, slope / std::log(z(1) * factor[1] + z(2) * factor[2]));
+  EXPECT_EQ(estimate.dew_temperature, -slope / std::log(z(1) / factor[1] + z(2) / factor[2]));
+  EXPECT_EQ(estimate.bubble_liquid(1), z(1));
 }
 
 TEST_F(Binary, ShiftCarriesBothPointsFromLevelToLevel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,63 @@ TEST(CheckSecondLiquidData, MovesThePointToTheKink) {
   EXPECT_NEAR(set.SetThxRows.temperature(3), 301.4, 1e-3);
   EXPECT_NEAR(set.SetThxRows.quality(3), 0.28, 1e-3);
   EXPECT_EQ(set.SetSecondLiquidFraction(3), 0.0);
+}
+
+TEST(CheckSecondLiquidData, TheFirstLiquidFallsByWhatTheVapourAndSecondLiquidGainTogether) {
+  // Points 4 and 5 hold only the second liquid, so the first vanishes in interval 2. Its slope against the enthalpy
+  // is -(dx + dF2)/dh over each interval; the sum of the two slopes, -(dx/dh + dF2/dh), differs from it in the last
+  // bit and moves the boundary.
+  const std::vector<double> enthalpy = {0, 3e4, 7e4, 1.2e5, 1.7e5};
+  const std::vector<double> temperature = {300, 303, 306.5, 309, 312};
+  const std::vector<double> quality = {0, 0.07, 0.19, 0.3, 0.43};
+  Int told_apart = 0;
+  for (const double top : {0.21, 0.23, 0.27, 0.29, 0.31, 0.33}) {
+    const std::vector<double> second = {0.4, 0.31, top, 0.7, 0.57};
+    const auto store = std::make_unique<DataSetStore>();
+    store->stream(1).StreamFirstSet = store->stream(1).StreamLastSet = 1;
+    StoredDataSet& set = store->set(1);
+    set.SetHasSecondLiquid = true;
+    set.SetPointCount = 5;
+    Assign(set.SetThxRows.enthalpy, enthalpy);
+    Assign(set.SetThxRows.temperature, temperature);
+    Assign(set.SetThxRows.quality, quality);
+    Assign(set.SetSecondLiquidFraction, second);
+    Array<StoredCurveSlopes, 1> slopes;
+    slopes(1).temperature_above(4) = 6e-5;
+    slopes(1).quality_above(4) = 2.4e-6;
+
+    // Interval k runs from point k to point k + 1 (counted from 0 here).
+    const auto slope = [&](const std::vector<double>& row, int k) {
+      return (row[k + 1] - row[k]) / (enthalpy[k + 1] - enthalpy[k]);
+    };
+    const auto first_falls = [&](int k) {
+      return -((quality[k + 1] - quality[k]) + (second[k + 1] - second[k])) / (enthalpy[k + 1] - enthalpy[k]);
+    };
+    const double right_t = 2.0 * slope(temperature, 2) - 6e-5;
+    const double right_x = 2.0 * slope(quality, 2) - 2.4e-6;
+    const auto weighted = [&](double vanishing, double vanishing_left) {
+      const RelativePosition p1 = ComputeRelativePosition(slope(temperature, 1), slope(temperature, 0), right_t);
+      const RelativePosition p2 = ComputeRelativePosition(slope(quality, 1), slope(quality, 0), right_x);
+      const RelativePosition p3 = ComputeRelativePosition(vanishing, vanishing_left, 0.0);
+      return std::clamp((p1.position / p1.uncertainty + p2.position / p2.uncertainty + p3.position / p3.uncertainty) /
+                            (1.0 / p1.uncertainty + 1.0 / p2.uncertainty + 1.0 / p3.uncertainty),
+                        0.0, 1.0);
+    };
+    const double r = weighted(first_falls(1), first_falls(0));
+    const double summed = weighted(-(slope(quality, 1) + slope(second, 1)), -(slope(quality, 0) + slope(second, 0)));
+    if (r != summed) ++told_apart;
+    const double width = enthalpy[2] - enthalpy[1];
+    const auto at_boundary = [&](const std::vector<double>& row, double left, double right) {
+      return (std::min(row[1] + r * width * left, row[2]) + std::max(row[2] - (1.0 - r) * width * right, row[1])) / 2.0;
+    };
+
+    CheckSecondLiquidData(*store, 1, slopes);
+    EXPECT_EQ(set.SetThxRows.enthalpy(3), enthalpy[1] + r * width) << top;
+    EXPECT_EQ(set.SetThxRows.temperature(3), at_boundary(temperature, slope(temperature, 0), right_t)) << top;
+    EXPECT_EQ(set.SetThxRows.quality(3), at_boundary(quality, slope(quality, 0), right_x)) << top;
+    EXPECT_EQ(set.SetSecondLiquidFraction(3), 1.0 - set.SetThxRows.quality(3)) << top;
+  }
+  EXPECT_GT(told_apart, 0);
 }
 
 TEST(ReorderDataSetPointsAndCheck, MovesThePhasePointsAndDiscardsIncompleteEnthalpies) {

@@ -220,8 +220,9 @@ TEST_F(PropertyReportsTest, ListsTheInputWithItsLineNumbers) {
   for (const Int unit : {kPrint, kSecond}) {
     EXPECT_THAT(Printed(unit), HasSubstr(" 302            1          0          2          1          0       1100\n"));
     EXPECT_THAT(Printed(unit), HasSubstr(" 303         1.01      7200.      18.02\n \n"));
-    EXPECT_THAT(Printed(unit),
-                HasSubstr("(HEAT LOAD)\n            deg C         kW\n\n 321      20.00    100.00    100.00"));
+    // The heading's unit line names the heat load and its units on one line.
+    EXPECT_THAT(Printed(unit), HasSubstr("\n" + Blanks(18) + "(HEAT LOAD)" + Blanks(12) + "deg C" + Blanks(9) +
+                                         "kW\n\n 321      20.00    100.00    100.00"));
     EXPECT_EQ(Printed(unit).find("DATA SOURCE =1") != std::string::npos, unit == kPrint);
   }
 

@@ -158,6 +158,31 @@ TEST(FillMissingItemValues, FollowsTheLawWithinItsLimits) {
   }
 }
 
+// The floor is half the smallest given value and the cap 1.4 times the largest, as written, whatever their signs; only
+// where the floor would lie above the cap, in a row of negative values, do they go by magnitude.
+TEST(FillMissingItemValues, KeepsTheLimitsAsWrittenWhereTheyDoNotInvert) {
+  const Array<bool, 3> all = Filled(true);
+  const struct {
+    std::vector<double> temperature, values;
+    double filled;
+  } cases[] = {
+      // A liquid phase enthalpy, J/kg: the blend 0.75 (-100000) + 0.25 (50000) = -62500 lies below the floor -50000.
+      {{300, 310, 340}, {-100000, kGap, 50000}, -50000},
+      // Temperatures in deg C and deg F about 0: the blends -15 and -25 lie below the floors -10 and -15.
+      {{-20, -15, 30}, {-20, kGap, 30}, -10},
+      {{-30, -25, 20}, {-30, kGap, 20}, -15},
+      // All negative, yet the floor -500 lies below the cap -1.4: the blend -750.25 is raised to the floor.
+      {{300, 310, 340}, {-1000, kGap, -1}, -500},
+      // The floor -1 would lie above the cap -1.4: by magnitude the blend -1.75 stands.
+      {{300, 310, 340}, {-2, kGap, -1}, -1.75},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> values = c.values;
+    ASSERT_EQ(FillMissingItemValues(all, c.temperature, {}, values), 1);
+    EXPECT_EQ(values[1], c.filled) << c.values[0];
+  }
+}
+
 // The temperatures of a row are those of its input, so 0 is the freezing point of a set given in deg C.
 TEST(FillMissingItemValues, TakesNoNodeWithinAThousandthOfZero) {
   const Array<bool, 4> all = Filled(true);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "streamprops/flash.h"
 #include "streamprops/phases/curve_point_properties.h"
 #include "streamprops/phases/liquid_mixing.h"
 #include "streamprops/power_law.h"
@@ -148,6 +149,53 @@ TEST_F(StreamPropertiesTest, LevelsBlendInPressureAndAMissingTableFallsBackOnThe
   const PropertyLookUp no_liquid = GetStreamProperties(tables, 2, InterpolationMode::kLinear, kLiquid, 300.0, 1e5);
   EXPECT_EQ(no_liquid.status, PropertyStatus::kVapourUsed);
   EXPECT_NEAR(no_liquid.density, 1.161, 1e-12);
+}
+
+// The liquid's own levels decide whether the vapour may stand in for it: where they have no vapour table either,
+// nothing is found, whatever the levels searched for vapour hold; where they have one, the vapour's levels serve.
+TEST_F(StreamPropertiesTest, ALiquidFallsBackOnTheVapourOnlyWhereItsOwnLevelsHaveAVapourTable) {
+  DataSetTables& bare = AddDataSet(tables, 1, 1e5, PhaseState::kLiquid);
+  AddCurvePoint(bare, 300.0, 0.0, 0.0);
+  AddIdealGas(tables, 1, kPlainAir, 2e5);
+  DataSetRanges& ranges = tables.stream(1).StreamDataSetRange;
+  ranges.liquid = {1, 1};
+  ranges.vapour = {2, 2};
+  EXPECT_EQ(Properties(kLiquid, 300.0).status, PropertyStatus::kNoTable);
+
+  AddVapourPoint(bare, 300.0, {0.5, 1000.0, 1e-5, 0.02});
+  const PropertyLookUp found = Properties(kLiquid, 300.0, 2e5);
+  EXPECT_EQ(found.status, PropertyStatus::kVapourUsed);
+  EXPECT_NEAR(found.density, kPlainAir.density, 1e-12);  // From the vapour's level at 2 bar, not the liquid's.
+}
+
+// A pressure that is not a number lies neither at nor beyond an end of the levels, so it falls between the first two
+// and blends with a weight that is not a number either: the look-up gives no number rather than the first level's.
+TEST_F(StreamPropertiesTest, APressureThatIsNotANumberGivesNoNumberBetweenLevels) {
+  const double nan = std::nan("");
+  AddPowerLawLiquid(tables, 1, 1.3, 0.45, kPlainWater, 1e5);
+  EXPECT_EQ(Properties(kLiquid, 300.0, nan).density, kPlainWater.density);  // One level answers alone.
+  AddPowerLawLiquid(tables, 1, 0.45, 0.85, kOil, 3e5);
+  EXPECT_TRUE(std::isnan(Properties(kLiquid, 300.0, nan).density));
+  EXPECT_TRUE(std::isnan(GetPowerLawParameters(tables, 1, nan, 300.0).consistency));
+}
+
+// Of two levels at one pressure the first answers every look-up alone, as a stream with only that level would.
+TEST_F(StreamPropertiesTest, OfTwoLevelsAtOnePressureTheFirstAnswersAlone) {
+  AddPowerLawLiquid(tables, 1, 1.3, 0.45, kPlainWater, 2e5);
+  AddPowerLawLiquid(tables, 1, 0.45, 0.85, kOil, 2e5);
+  for (const double pressure : {1e5, 2e5, 3e5, -2.5e5}) {
+    SCOPED_TRACE(pressure);
+    const PropertyLookUp liquid = Properties(kLiquid, 330.0, pressure);
+    EXPECT_EQ(liquid.density, kPlainWater.density);
+    EXPECT_EQ(liquid.conductivity, kPlainWater.conductivity);
+    const PowerLawParameters power_law = GetPowerLawParameters(tables, 1, pressure, 330.0);
+    EXPECT_EQ(power_law.consistency, 1.3);
+    EXPECT_EQ(power_law.flow_index, 0.45);
+    const ThxState state =
+        GetStreamStateUnrefined(tables, 1, InterpolationMode::kLinear, FlashKind::kTemperature, pressure, 330.0);
+    EXPECT_EQ(state.enthalpy, kPlainWater.specific_heat * (330.0 - kEnthalpyDatum));
+    EXPECT_EQ(state.liquid_split.first, 0.0);  // Split as on one level: no blend raises it.
+  }
 }
 
 TEST_F(StreamPropertiesTest, TwoLiquidsMixByMassAndVolume) {

@@ -129,6 +129,21 @@ TEST_F(StreamStateTest, ASinglePhaseStreamHasNoTwoPhaseStatesAndAnEmptyOneNoneAt
   }
 }
 
+// Kinds -2 and -3, which the flash reads as a given temperature, hold a temperature below 1 K off zero as 1 / (2 - T),
+// as the kinds that find one from an enthalpy or a quality do. A stream without data sets keeps what it was given.
+TEST_F(StreamStateTest, EveryKindThatReturnsATemperatureHoldsItOffAbsoluteZero) {
+  AddConstantLiquid(tables, 1);
+  for (const Int code : {-2, -3}) {
+    const auto kind = static_cast<FlashKind>(code);
+    for (const double temperature : {-100.0, 0.0, 0.5, 1.0, 300.0}) {
+      const double expected = temperature < 1.0 ? 1.0 / (2.0 - temperature) : temperature;
+      EXPECT_EQ(State(kind, 1e5, temperature).temperature, expected) << code << ' ' << temperature;
+      EXPECT_EQ(GetStreamState(tables, 2, kCubic, kind, 1e5, temperature).temperature, temperature);
+    }
+  }
+  EXPECT_EQ(State(kTemperature, 1e5, 0.5).temperature, 0.5);
+}
+
 TEST_F(StreamStateTest, WaterBoilsAtOneTemperature) {
   AddWaterAndSteam(tables, 1);
   const ThxState half = State(kEnthalpy, 101325.0, (419.1e3 + 2675.6e3) / 2.0);

@@ -142,5 +142,67 @@ TEST_F(RatingTest, GapsInAGivenSurfaceTensionAreFilledFromItsOwnPoints) {
   EXPECT_THAT(run.messages, testing::Not(testing::Contains(823)));  // No default announced.
 }
 
+// The property listing's liquid viscosities of stream 1, in cP, point by point.
+std::vector<std::string> HotLiquidViscosities(const ScratchFolder& folder) {
+  std::istringstream listing(folder.Read("FNAME.QVP"));
+  std::vector<std::string> viscosities;
+  for (std::string line; std::getline(listing, line);) {
+    if (line.find("**LIQUID DATA") == std::string::npos) continue;
+    std::getline(listing, line);
+    std::getline(listing, line);
+    while (std::getline(listing, line) && line.find("**") == std::string::npos) {
+      std::istringstream columns(line);
+      std::string column;
+      for (int i = 0; i < 4; ++i) columns >> column;
+      viscosities.push_back(column);
+    }
+    break;
+  }
+  return viscosities;
+}
+
+// A power-law liquid whose flow index lies within 0.001 of 1 is Newtonian and keeps the viscosity it was given, also
+// when its first point is second liquid alone, so that the apparent viscosity is sought at every liquid point: 1 cP
+// stays 1 cP, where the consistency of 2 Pa s would take its place. The liquid then flows as the Newtonian liquid it
+// is, with the Reynolds number G D / mu: 10 kg/s over 15 channels of 0.42 m by 3 mm, D = 2 x 3 mm / 1.17.
+TEST_F(RatingTest, APowerLawLiquidOfFlowIndexOneKeepsTheViscosityItWasGiven) {
+  std::istringstream example(water_check);
+  std::string hot_water_replaced;
+  for (std::string line; std::getline(example, line);) {
+    if (line.find("[1,1]") == std::string::npos) hot_water_replaced += line + '\n';
+  }
+  const std::string liquid = hot_water_replaced + R"(
+    Temperature[1,1] = 300 330 370
+    LiquidDensity[1,1] = 1000 1000 1000
+    LiquidSpecificHeat[1,1] = 4000 4000 4000
+    LiquidViscosity[1,1] = 0.001 0.001 0.001
+    LiquidThermalConductivity[1,1] = 0.6 0.6 0.6
+    LiquidSurfaceTension[1,1] = 0.07 0.07 0.07
+    Liquid2MassFraction[1,1] = 1 0 0
+    Liquid2Density[1,1] = 1000 1000 1000
+    Liquid2SpecificHeat[1,1] = 4000 4000 4000
+    Liquid2Viscosity[1,1] = 0.001 0.001 0.001
+    Liquid2ThermalConductivity[1,1] = 0.6 0.6 0.6
+  )";
+  const double reynolds = 10.0 / (15.0 * 0.42 * 0.003) * (2.0 * 0.003 / 1.17) / 0.001;
+  const ScratchFolder newtonian_folder;
+  Outcome newtonian = RunCase(liquid);
+  ASSERT_TRUE(newtonian.succeeded);
+  EXPECT_NEAR(newtonian("arReNoLiqHot", 1) / reynolds, 1.0, 1e-12);
+
+  for (const double index : {1.0, 1.0005}) {
+    SCOPED_TRACE(index);
+    const ScratchFolder folder;
+    Outcome power_law = RunCase(liquid + "NonNewtonianFlowKValue[1,1] = 2 2 2\n" +
+                                CaseLine("NonNewtonianFlownValue[1,1]", {index, index, index}));
+    ASSERT_TRUE(power_law.succeeded);
+    EXPECT_THAT(HotLiquidViscosities(folder), testing::ElementsAre("1.0000", "1.0000", "1.0000"));
+    for (const int point : {1, 13, 26}) EXPECT_EQ(power_law("arReNoLiqHot", point), newtonian("arReNoLiqHot", point));
+  }
+  Outcome exactly_one = RunCase(liquid + "NonNewtonianFlowKValue[1,1] = 2 2 2\nNonNewtonianFlownValue[1,1] = 1 1 1\n");
+  EXPECT_EQ(exactly_one("AreaRatio"), newtonian("AreaRatio"));
+  EXPECT_EQ(exactly_one("DPPlateTotal", 1), newtonian("DPPlateTotal", 1));
+}
+
 }  // namespace
 }  // namespace plate::testing_support

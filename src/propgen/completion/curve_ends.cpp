@@ -207,6 +207,9 @@ void AppendDewPoint(PropertyPackageTables& tables, Int set, const CurveSlopes& l
 
 void MakeSinglePhase(DataSetTables& set) {
   set.PhaseIndicator = set.ThxTable.quality(1) > kVapourQualityLimit ? PhaseState::kVapour : PhaseState::kLiquid;
+  // The bubble and dew indices go as well as the phase. The flash and the other readers of the curve take a bubble
+  // index other than 0 for a two-phase range and read both of its ends: a set of one phase that kept an index, its
+  // other index being 0 or below it, would send them to a point before the first.
   set.TwoPhaseRange.bubble = set.TwoPhaseRange.dew = 0;
 }
 

@@ -62,18 +62,19 @@ struct EnthalpySlopes {
   double temperature;
   double quality;
   double second_liquid;
+  double first_liquid;  ///< The first liquid is what the vapour and the second liquid leave: 1 - x - F2.
 
-  double OfVanishingLiquid(Int remaining_liquid) const {
-    return remaining_liquid == 1 ? second_liquid : -(quality + second_liquid);
-  }
+  double OfVanishingLiquid(Int remaining_liquid) const { return remaining_liquid == 1 ? second_liquid : first_liquid; }
 };
 
 EnthalpySlopes IntervalSlopes(const StoredDataSet& set, Int start) {
   const ThxRows& curve = set.SetThxRows;
-  const auto slope = [&](const CurveRow& row) {
-    return (row(start + 1) - row(start)) / (curve.enthalpy(start + 1) - curve.enthalpy(start));
-  };
-  return {slope(curve.temperature), slope(curve.quality), slope(set.SetSecondLiquidFraction)};
+  const double width = curve.enthalpy(start + 1) - curve.enthalpy(start);
+  const auto change = [&](const CurveRow& row) { return row(start + 1) - row(start); };
+  // Over an interval the first liquid falls by what the quality and the second liquid gain together, so its slope
+  // is formed from the sum of the two changes, as the method has it.
+  return {change(curve.temperature) / width, change(curve.quality) / width, change(set.SetSecondLiquidFraction) / width,
+          -(change(curve.quality) + change(set.SetSecondLiquidFraction)) / width};
 }
 
 /// The mean of several estimates of a position, each weighted by its certainty.
@@ -99,7 +100,9 @@ void PlaceStoredBoundary(StoredDataSet& set, const StoredCurveSlopes& stored) {
   EnthalpySlopes left = IntervalSlopes(set, j - 1);
   if (j - 1 > std::max<Int>(1, set.SetBubblePoint)) {
     left = {2.0 * left.temperature - stored.temperature_below(j - 1), 2.0 * left.quality - stored.quality_below(j - 1),
-            2.0 * left.second_liquid - stored.quality_below(j - 1)};
+            2.0 * left.second_liquid - stored.quality_below(j - 1), 0.0};
+    // Extrapolated slopes have no changes behind them, so the first liquid's follows from theirs.
+    left.first_liquid = -(left.quality + left.second_liquid);
   }
   EnthalpySlopes right = IntervalSlopes(set, j + 1);
   right.temperature = 2.0 * right.temperature - stored.temperature_above(j + 2);

@@ -83,6 +83,8 @@ void ReportMissingValues(const PackagePrinter& printer, DataSetTables& set, Int 
 void ReorderDataSetPointsAndCheck(const PackagePrinter& printer, MissingPhaseValues missing, DataSetTables& set,
                                   Int stream, Row<const Int> positions) {
   PhasePoints& points = set.PhasePointRows;
+  // The sort gives a new place only to the points that it sorted. Phase points beyond them have none to go to, so they
+  // stay where they are rather than move by positions that belong to no point.
   const Row<const Int> moves = positions.First(std::min(points.PhasePointCount, positions.size()));
   const bool in_order = InOrder(moves);
 

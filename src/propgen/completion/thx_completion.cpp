@@ -61,6 +61,8 @@ void SpaceAndCheckCurve(const PackagePrinter& printer, DataSetTables& set, Int i
 
 void SettlePhase(const PackagePrinter& printer, PropertyPackageTables& tables, Int index, Int first_set) {
   DataSetTables& set = tables.set(index);
+  // Without a bubble or a dew index there is no two-phase range, and none either with a dew index below the bubble
+  // index, which the flash reads as a curve of one phase.
   if (set.PhaseIndicator == PhaseState::kTwoPhase && !set.TwoPhaseRange.two_phase()) MakeSinglePhase(set);
   if (index > first_set && set.PhaseIndicator != tables.set(first_set).PhaseIndicator) {
     ReportPropertyMessage(printer, PropertyWarning::kMixedPhaseLevels, {.ref = set.DataSetStream, .ints = {index}});

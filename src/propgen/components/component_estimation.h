@@ -28,6 +28,8 @@ struct ComponentProperties {
 
 /// Interpolates and extrapolates the tables of a component at a temperature, K, and a pressure, Pa, with SRK
 /// corrections for a real vapour. What would come from a table without points is taken from `fallback`.
+/// Every property that the state gives is formed, not only those that a caller asks for: each value is the same
+/// either way, and a caller simply reads what it needs, so no request flags are taken.
 ComponentProperties EstimateComponentPropertiesAtT(const PropertyPackageTables& tables, Int slot, double temperature,
                                                    double pressure, ComponentPhase phase,
                                                    const ComponentProperties& fallback = {});

@@ -19,11 +19,18 @@ double ReducedLiquidVolume(double tr) {
   return 1.0 + 1.3 * std::sqrt(rest) * std::log10(rest) - 0.50879 * rest - 0.91534 * Square(rest);
 }
 
-/// Below its range the increment is taken linearly to zero.
+/// The increment times xi, Pa s, of the reduced density held to the range of the correlation.
 double JossiStielThodos(double reduced_density) {
   const double r = std::clamp(reduced_density, kDiluteReducedDensity, 3.0);
   const double p = 1.023 + 0.23364 * r + 0.58533 * Square(r) - 0.40758 * IntPow(r, 3) + 0.093324 * IntPow(r, 4);
-  return 1e-7 * (IntPow(p, 4) - 1.0) * std::min(reduced_density / kDiluteReducedDensity, 1.0);
+  return 1e-7 * (IntPow(p, 4) - 1.0);
+}
+
+/// Below its range the increment is taken linearly to zero: the increment at its lower end, scaled once it has been
+/// divided by xi.
+double DenseGasViscosityIncrement(double reduced_density, double xi) {
+  const double increment = JossiStielThodos(reduced_density) / xi;
+  return reduced_density < kDiluteReducedDensity ? increment * (reduced_density / kDiluteReducedDensity) : increment;
 }
 
 double StielThodos(double reduced_density) {
@@ -59,7 +66,7 @@ DenseGasIncrements CorrectDenseGasTransport(const ComponentSlots& components, In
   const double xi = std::pow(tc / (IntPow(molecular_weight, 3) * IntPow(pc_in_atmospheres, 4)), 0.166667);
   const double reduced_density = vc / volume;
   return {.reduced_density = reduced_density,
-          .viscosity = JossiStielThodos(reduced_density) / xi,
+          .viscosity = DenseGasViscosityIncrement(reduced_density, xi),
           .conductivity = 418.68 * StielThodos(reduced_density) / (IntPow(zc, 5) * xi * molecular_weight)};
 }
 

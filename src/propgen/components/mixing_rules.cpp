@@ -46,7 +46,8 @@ double MassMean(const MixtureMakeUp& mixture, Row<const double> values) {
 
 double MassHarmonicMean(const MixtureMakeUp& mixture, Row<const double> values) {
   const auto volume = [&](Int i) { return Mass(mixture, i) > kTraceWeight ? Mass(mixture, i) / values(i) : 0.0; };
-  return TotalMass(mixture) / Sum(mixture, volume);
+  // The reciprocal of the specific volume per unit mass, in the order in which the rule is defined.
+  return 1.0 / (Sum(mixture, volume) / TotalMass(mixture));
 }
 
 double MolarLogMean(const MixtureMakeUp& mixture, Row<const double> values) {

@@ -51,7 +51,9 @@ double MeanClapeyronSlope(const ComponentSlots& components, IndexRange slots, do
     const double own = points.temperature(i);
     const double other = own - points.lowest < points.highest - own ? points.highest + 1.0 : points.lowest - 1.0;
     const double vapour_pressure = ComputeComponentSaturation(components(i), SaturationMode::kVapourPressure, other);
-    sum += feed(i) * std::log(pressure / vapour_pressure) / (1.0 / other - 1.0 / own);
+    // The component's own slope, then weighted by its share of the feed, in the order that defines the estimate.
+    const double slope = std::log(pressure / vapour_pressure) / (1.0 / other - 1.0 / own);
+    sum += slope * feed(i);
   }
   return sum / points.condensable_fraction;
 }
@@ -94,6 +96,10 @@ void FormIdealCompositions(IndexRange slots, const ComponentRow& feed, const Boi
       continue;
     }
     const double k = volatilities.K(i, estimate.bubble_temperature);
+    if (points.non_condensables == 0) {
+      estimate.bubble_vapour(i) = k * feed(i);
+      continue;
+    }
     estimate.bubble_liquid(i) = feed(i) / (1.0 - vapour_fraction * (1.0 - k));
     estimate.bubble_vapour(i) = k * estimate.bubble_liquid(i);
   }
@@ -248,6 +254,8 @@ class PointSearch {
 IdealBubbleDew EstimateIdealBubbleDew(const ComponentSlots& components, IndexRange slots, double pressure,
                                       const ComponentRow& feed) {
   const BoilingPoints points = FindBoilingPoints(components, slots, pressure, feed);
+  // When nothing in the feed condenses there are no incipient phases to form; the feed stands for them, so that the
+  // searches that start from them start from a composition and not from whatever a row held before.
   IdealBubbleDew estimate{
       .non_condensables = points.non_condensables, .dew_liquid = feed, .bubble_liquid = feed, .bubble_vapour = feed};
   if (slots.first == slots.last) {

@@ -18,7 +18,8 @@ struct IdealBubbleDew {
   ComponentRow bubble_vapour;           ///< The vapour at the bubble point.
 };
 
-/// Estimates both points from the components' saturation temperatures alone.
+/// Estimates both points from the components' saturation temperatures alone. The compositions are always formed:
+/// every caller uses them, so there is no form that gives the temperatures only.
 IdealBubbleDew EstimateIdealBubbleDew(const ComponentSlots& components, IndexRange slots, double pressure,
                                       const ComponentRow& feed);
 

@@ -38,6 +38,9 @@ SourceSaturation GetNel40KValues(const Nel40Package& nel40, Int code, double tem
   pressure = std::abs(pressure);
   const auto ask = [&](Nel40Query query, double at) { return AskAboutComponent(nel40, query, code, temperature, at); };
   const double critical_pressure = ask(Nel40Query::kConstants, pressure).constants.critical_pressure;
+  // At and above the critical pressure the saturation temperature a little lower down gives no slope, which is 0
+  // there whatever it answers; so that question is not put. Nor is one kept from an earlier component: the slope of 0
+  // makes the K-value that of a fluid that stays vapour.
   if (pressure > critical_pressure) return {.slope = 0.0, .status = ask(Nel40Query::kVapour, pressure).status};
 
   const Nel40Answer saturated = ask(Nel40Query::kSaturationAtPressure, pressure);
@@ -56,6 +59,7 @@ SourceSaturation GetNel40KValues(const Nel40Package& nel40, Int code, double tem
 Int GetExternalKValues(const PropertyPackageTables& tables, const Nel40Package& nel40, double temperature,
                        double pressure, Row<double> k_values) {
   const OutsideSourceTable& table = tables.outside_sources;
+  // A current row outside the table names no sources: there is nothing to read, so no K-value and a failure.
   if (!table.source.HasIndex(table.current_row)) return vle_status::kNoKValues;
 
   // The first failure is the one returned: a later source that answers must not turn it into success.

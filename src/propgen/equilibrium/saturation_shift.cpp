@@ -60,6 +60,8 @@ Int AdvancePoint(const VleMixture& mixture, const TrackedPoint& point, double pr
   if (moves) point.temperature += point.slope * ln_step;
 
   ComponentRow incipient = point.incipient;
+  // Every search takes a fresh row for its K-values: each method forms them anew at its first pass, and only the
+  // method that keeps K-values as given would see what an earlier search left.
   ComponentRow k_values;
   const SaturationSearch search =
       point.is_bubble ? FindBubblePointTemperature(mixture, point.temperature, pressure, {feed, incipient, k_values})
@@ -124,9 +126,11 @@ ShiftStatuses ShiftDewBubblePointsToPressure(const VleMixture& mixture, ShiftedP
     grid.NoBubblePoint = 1;
   }
   if (!is_pure) {
+    // The span is taken whichever points are asked for, so that a dew point shifted alone and placed from the bubble
+    // point keeps the distance that the two last had, rather than none.
     const double span = std::abs(grid.DewTemperature - grid.BubbleTemperature);
     statuses = StepToPressure(mixture, points, pressure, feed, starts_afresh, grid);
-    if (IncludesDew(points) && grid.DewTemperature <= grid.BubbleTemperature) UncrossPoints(span, statuses, grid);
+    if (IncludesDew(points) && !(grid.DewTemperature > grid.BubbleTemperature)) UncrossPoints(span, statuses, grid);
   }
   grid.BubbleTemperatureCopy = grid.BubbleTemperature;
   return statuses;

@@ -118,16 +118,23 @@ double Interpolate(FillLaw law, const Node& low, const Node& high, double temper
          (temperature + 100.0);
 }
 
-/// A filled value may exceed the given ones in magnitude by 40 percent, and fall short of them as its floor allows.
-/// The limits go by magnitude: for a row of negative values, such as phase enthalpies, a cap of 1.4 times the largest
-/// would lie below a floor of half the smallest, and every filled value would be pinned to the cap.
+/// A filled value may exceed the given ones by 40 percent, and fall short of them as its floor allows.
 double Limit(double value, Row<const Node> nodes, const FillRule& rule) {
   constexpr double kGrowth = 1.4;
   const double shrinkage = rule.floor == FillFloor::kTwentieth ? 0.05 : 0.5;
   const double lowest = std::ranges::min(nodes, {}, &Node::value).value;
   const double highest = std::ranges::max(nodes, {}, &Node::value).value;
-  value = std::max(value, lowest * (lowest < 0.0 ? kGrowth : shrinkage));
-  value = std::min(value, highest * (highest < 0.0 ? shrinkage : kGrowth));
+  double low_limit = lowest * shrinkage;
+  double high_limit = highest * kGrowth;
+  // Only in a row of negative values, such as phase enthalpies, can the floor of half the smallest lie above the cap
+  // of 1.4 times the largest, which would pin every filled value to the cap. There the limits go by magnitude. A row
+  // of mixed signs, or of temperatures in deg C or deg F about 0, keeps them as written.
+  if (low_limit > high_limit) {
+    low_limit = lowest * kGrowth;
+    high_limit = highest * shrinkage;
+  }
+  value = std::max(value, low_limit);
+  value = std::min(value, high_limit);
   if (rule.floor == FillFloor::kMolecularWeight && lowest >= kLightestMolecule)
     value = std::max(value, kLightestMolecule);
   if (rule.upper_bound) value = std::min(value, *rule.upper_bound);

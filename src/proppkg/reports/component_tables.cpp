@@ -42,6 +42,27 @@ void WriteQuantityRow(const ReportPass& pass, Int line, std::string_view field, 
 /// An optional row may be absent altogether.
 Int GivenCount(const ComponentTableRow& row, Int count) { return IsValueGiven(row(1)) ? count : 0; }
 
+/// Surface tensions for a bank, where some points may lack one. Such a point's field is left empty and closed by a
+/// comma, so that a reader takes the point as not given and the later points keep their places; a written zero would
+/// read as a surface tension of 0. Missing points at the end of a line are left off.
+void WriteExportedSurfaceTensions(const ReportPass& pass, const ComponentTableRow& row, Int count) {
+  constexpr std::string_view kEmptyField = "          ,";
+  for (Int first = 1; first == 1 || first <= count; first += kItemsPerInputRow) {
+    std::string text = FormatRecord("I4,A", 416, first == 1 ? ' ' : 'A');
+    std::string empty_fields;
+    for (Int point = first; point <= std::min(count, first + kItemsPerInputRow - 1); ++point) {
+      if (!IsValueGiven(row(point))) {
+        empty_fields += kEmptyField;
+        continue;
+      }
+      text += empty_fields + ' ';
+      empty_fields.clear();
+      AppendRecord(text, "F10.3", pass.units(Quantity::kSurfaceTension, row(point)));
+    }
+    pass.WriteLine(text);
+  }
+}
+
 void WriteSaturatedLiquidRows(const ReportPass& pass, const SaturationRows& rows, Int count) {
   pass.WriteLine();
   WriteQuantityRow(pass, 411, "F10.2", Quantity::kTemperature, rows.temperature, count);
@@ -49,9 +70,8 @@ void WriteSaturatedLiquidRows(const ReportPass& pass, const SaturationRows& rows
   WriteQuantityRow(pass, 413, "F10.3", Quantity::kSpecificHeat, rows.specific_heat, count);
   WriteQuantityRow(pass, 414, "F10.5", Quantity::kViscosity, rows.viscosity, count);
   WriteQuantityRow(pass, 415, "F10.5", Quantity::kThermalConductivity, rows.conductivity, count);
-  // Read back from a bank, the zeros that stand for absent surface tensions would be refused.
-  WriteQuantityRow(pass, 416, "F10.3", Quantity::kSurfaceTension, rows.surface_tension,
-                   pass.exporting() ? GivenCount(rows.surface_tension, count) : count);
+  if (pass.exporting()) return WriteExportedSurfaceTensions(pass, rows.surface_tension, count);
+  WriteQuantityRow(pass, 416, "F10.3", Quantity::kSurfaceTension, rows.surface_tension, count);
 }
 
 void WriteSaturatedLiquid(const ReportPass& pass, const SaturationRows& rows, Int count) {

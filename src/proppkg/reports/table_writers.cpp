@@ -132,7 +132,7 @@ void WriteThxHeading(const ReportPass& pass, const DataSetTables& set) {
     pass.Write("/,'  **T-H-X     ',I3,2(8X,I3),/,6X,'TEMPERATURE   ENTHALPY    QUALITY'", 321, 322, 323);
   }
   if (IsHeatLoadTable(pass, set)) {
-    return pass.Write("18X,'(HEAT LOAD)',/,12X,'deg ',A,A", units.temperature_letter(),
+    return pass.Write("18X,'(HEAT LOAD)',12X,'deg ',A,A", units.temperature_letter(),
                       units.Choose("         kW", "      Btu/h", "     kCal/h"));
   }
   pass.Write("12X,'deg ',A,A,A,A", units.temperature_letter(),

@@ -11,6 +11,11 @@ namespace {
 constexpr double kMatchTolerance = 0.001;  // K
 
 /// The table point nearest to a temperature, the first of equals; a poor match is noted in `status`.
+///
+/// Read as the nearest point of the whole table and, of two that lie equally near, the first. On a table of rising
+/// temperatures that is where a walk from point 1 stops at the first point nearer than the next one, except at a
+/// tie, where such a walk would go on to the later point; the earlier is kept, so that a temperature halfway between
+/// two points takes the values of the lower one.
 Int NearestPoint(const PhaseRows& table, Int count, double temperature, CurvePointStatus& status) {
   const auto distance = [&](Int point) { return std::abs(table.temperature(point) - temperature); };
   Int nearest = 1;

@@ -134,8 +134,9 @@ Rejection SelectSet(const PropertyLineContext& context, const Change& change, In
   }
   const bool stream = change.line == 301;
   if (change.item() > (stream ? kMaxDataSets : kMaxComponents)) return change.item_as_given;
+  // A selection opens no set: after a set that found no room, the lines with the letter C are dropped until a line 301
+  // or 401 opens one.
   counters.PropertySection = stream ? -change.item() : change.item();
-  counters.skipping_surplus_set = false;
   return std::nullopt;
 }
 

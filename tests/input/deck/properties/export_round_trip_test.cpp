@@ -163,6 +163,49 @@ TEST_P(ExportRoundTripTest, AComponent) {
   ExpectTable(read.ComponentTableRecord.ideal_gas, kIdealGasRowOrder, kIdealGas, kMaxComponentPoints);
 }
 
+// A surface tension is optional: an exported component reads back with the ones given, at the points given, and no
+// others.
+TEST_P(ExportRoundTripTest, AComponentKeepsItsSurfaceTensionsWhereGiven) {
+  const struct {
+    const char* given;  ///< By point, 'x' where a surface tension is given.
+  } cases[] = {{"xxxxxxxxxxxx"}, {"-x-xxxx-xxx-"}, {"x-----x-----"}, {"------------"}, {"-------x----"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const std::unique_ptr<Engine> exporter = std::make_unique<Engine>();
+    exporter->files.OpenInMemory(kBank);
+    ComponentSlot& slot = exporter->properties.component(1);
+    slot.ComponentConstants = {.molecular_weight = 18.0, .ComponentPhaseIndicator = PhaseState::kLiquid};
+    PureComponentTables& tables = slot.ComponentTableRecord;
+    tables.saturation_count = kMaxComponentPoints;
+    Fill(tables.saturation, kSaturationRowOrder, kSaturation, kMaxComponentPoints);
+    for (Int point = 1; point <= kMaxComponentPoints; ++point) {
+      if (c.given[point - 1] != 'x') tables.saturation.surface_tension(point) = kNotGiven;
+    }
+    exporter->property_input.component_sets(1).name = "WATER";
+    ErrorWarningCounts export_counts;
+    PrintComponentDataReport({{control, exporter->files, exporter->package, {exporter->messages, export_counts}},
+                              exporter->properties,
+                              exporter->property_input},
+                             0, 1, form);
+
+    testing_support::DeckCase bank;
+    bank.ReadRun(exporter->files.Contents(kBank));
+    EXPECT_EQ(bank.counts.errors + bank.counts.warnings, 0);
+    SetUpComponentConstants(bank.engine.property_input, bank.engine.properties, kEverySet, kEverySet);
+    const PureComponentTables& read = bank.engine.properties.component(1).ComponentTableRecord;
+    EXPECT_EQ(read.has_surface_tension, std::string_view(c.given).find('x') != std::string_view::npos);
+    for (Int point = 1; point <= kMaxComponentPoints; ++point) {
+      SCOPED_TRACE(point);
+      if (c.given[point - 1] == 'x') {
+        ExpectValue(read.saturation.surface_tension(point), Quantity::kSurfaceTension, ValueAt(kSurfaceTension, point));
+      } else {
+        EXPECT_EQ(read.saturation.surface_tension(point), kNotGiven);
+      }
+      ExpectValue(read.saturation.density(point), Quantity::kDensity, ValueAt(kDensity, point));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(LayoutsAndUnits, ExportRoundTripTest,
                          testing::Combine(testing::Values(TableLayout::kTabular, TableLayout::kPerProperty),
                                           testing::Values(UnitSystemCode::kSi, UnitSystemCode::kBritish,

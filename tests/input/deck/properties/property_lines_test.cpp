@@ -213,6 +213,26 @@ TEST_F(PropertyLinesTest, ChangeLinesAlterTheSelectedSet) {
   EXPECT_EQ(counts.warnings, 0);
 }
 
+// The lines of a set that found no room are dropped up to the next line that opens a set; a selection opens none.
+TEST_F(PropertyLinesTest, ASelectionInAChangeRunDoesNotTakeTheLinesOfASurplusSet) {
+  ReadRun(Repeated("301 S\n303 ", 40));
+  Change("301CS    S SURPLUS");
+  ExpectWarning(4, 41, 40);
+  Change("301 5");
+  Change("303C 99");
+  Change("311C 7");
+  EXPECT_EQ(store.counters.PropertySection, -5);
+  EXPECT_EQ(Set(5).HeaderRow(303)(1), 5.0);
+  EXPECT_EQ(Set(5).TableValue(311, 1), kNotGiven);
+  Change("303 1 77");
+  EXPECT_EQ(Set(5).HeaderRow(303)(1), 77.0);
+
+  Change("401CC");
+  Change("403C 44");
+  EXPECT_EQ(store.component_sets(1).ComponentRows(21, 1), 44.0);
+  EXPECT_EQ(counts.warnings, 1);
+}
+
 TEST_F(PropertyLinesTest, ABadChangeEndsItsLineWithAWarning) {
   struct Case {
     const char* line;

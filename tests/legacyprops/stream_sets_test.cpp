@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "legacyprops/checks/missing_values.h"
+#include "legacyprops/checks/set_validation.h"
 #include "legacyprops/input_report.h"
 #include "old_path_case.h"
 #include "services/units.h"
@@ -367,6 +368,36 @@ TEST_F(OldStreamSets, MassCompositionsBecomeMoleFractionsAndNeedMolecularWeights
   EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(3), 2), AllNear({0.8, 0.2}));
 }
 
+TEST_F(OldStreamSets, TheVariantThatNormalisesNothingStoresMassCompositionsAsMoles) {
+  // That variant takes no component count from line 304 and the path clears the tables before it checks a set, so the
+  // set loaded by the full variant is checked again by a direct call with the count in place. Its fractions are
+  // checked and stored, but neither normalised nor warned of.
+  StreamDataSetInput& input = AddSet(1, 1e5, With(Mixture(), {{304, {kGap, kGap, kGap, kGap, 1, 2}}}));
+  input.PhaseComponentLineCount = 2;
+  for (const Int component : {1, 2}) {
+    input.ComponentLines(component, 1) = Real(component);
+    input.ComponentLines(component, 2) = component == 1 ? 20 : 80;
+    for (Int point = 1; point <= 5; ++point) {
+      for (const Int phase : {1, 2}) input.PhaseCompositions.Set(point, component, phase, 0.5);
+    }
+  }
+  ASSERT_TRUE(RunOld());
+  TruncateMessageTable(engine_->messages, 0, counts_);
+  engine_->package.PropertyInputPathSelector = PropertyInputPath{2};
+  const OldInputContext old = {package_, print_, control_, streams_, {engine_->property_files, engine_->unit_streams},
+                               vectors_};
+  const SetUnderCheck set(old, 1);
+  set.tables.PhaseComponentCount = 2;
+  ValidateStreamPropertyInput(set, CompactInputPoints(set.input, set.tables));
+  EXPECT_EQ(counts_.errors, 0);
+  EXPECT_THAT(Codes(), Not(Contains(message::kPhaseCompositionSum)));
+  // 0.5 of weight 20 and 0.5 of weight 80 are 0.025 and 0.00625 kmol per kg, unnormalised.
+  for (const Int point : {2, 3, 4}) {
+    EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(point), 2), ElementsAre(0.5 / 20, 0.5 / 80)) << point;
+    EXPECT_THAT(Head(Loaded().PhaseCompositionTable.vapour(point), 2), ElementsAre(0.5 / 20, 0.5 / 80)) << point;
+  }
+}
+
 TEST_F(OldStreamSets, BankSetsAreFoundInAnyOrderAndKeepTheirConditionsUnlessGiven) {
   engine_->property_files.banks.stream_bank_input = kBank;
   engine_->files.OpenInMemory(kBank,
@@ -453,8 +484,7 @@ TEST_F(OldStreamSets, TheOldReportNamesEveryMethodCodeAndListsVapourOnlyForAVapo
     engine_->files.OpenInMemory(kListing);
     PrintPropertyInputData(Report(), 0, 1);
     EXPECT_THAT(Printed(kListing), HasSubstr(".6  V.L.E. METHOD:           " + name + "  =  " +
-                                             std::string(10 - std::to_string(code).size(), ' ') +
-                                             std::to_string(code)))
+                                             std::string(10 - std::to_string(code).size(), ' ') + std::to_string(code)))
         << code;
   }
   // A phase code below that of a liquid names no phase that has a vapour.

@@ -203,6 +203,9 @@ bool CheckPhaseComponent(const SetUnderCheck& set, Int position) {
         component.diffusion_volume);
 
   if (ChecksAllItems(set)) TakeConstantsFromNel40(set.old.package.nel40, component);
+  // An identified component may leave its molecular weight to the bank. Where the bank has none either, mass
+  // fractions cannot be turned into moles: divided by the marker of a missing value, the component's share would
+  // swamp all others without a word. So the missing weight is an error after all.
   if (weight_needed && weight == CheckResult::kMissing && !IsValueGiven(component.molecular_weight)) {
     check_weight(kRequired);
   }
@@ -235,8 +238,8 @@ void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int
     FractionSums& sum = sums(point, phase.number);
     sum.given += fraction;
     sum.mass += by_mass ? fraction : fraction * weight;
-    // A component that lacks its molecular weight has already been refused for it; its share counts as none, not as
-    // a fraction divided by the marker.
+    // A component that lacks its molecular weight (refused for it where all items are checked) counts for no share,
+    // not for a fraction divided by the marker.
     if (by_mass) fraction = IsValueGiven(weight) ? fraction / weight : 0.0;
     sum.moles += fraction;
   }

@@ -63,7 +63,7 @@ class RecordFiles {
 
  private:
   struct Unit {
-    std::unique_ptr<NativeFile> file;  ///< Where the text goes on closing; null for a text in memory or a file read.
+    std::unique_ptr<NativeFile> file;    ///< Where the text goes on closing; null for a text in memory or a file read.
     std::unique_ptr<NativeFile> unread;  ///< A file opened for reading whose text has not yet been taken in.
     bool writable = true;
     std::string text;

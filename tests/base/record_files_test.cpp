@@ -1,9 +1,9 @@
 #include "base/record_files.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>

@@ -40,6 +40,9 @@ constexpr std::array<OutputFile, 5> kOutputFiles = {{
 }};
 
 /// The input path without its last character, whose place the letter of an output file takes.
+// The input path ends at its last character that is not a blank. A path of 254 or 255 characters is not cut: read
+// from a fixed field of 255 whose last two places count as filler, as the field's old length rule does, it would lose
+// its last characters and the run would name files that the user never gave.
 std::string_view NameStem(const RunPaths& paths) {
   const std::string_view input = TrimRight(paths.input);
   return Columns(input, 1, std::ssize(input) - 1);

@@ -13,9 +13,7 @@ bool RecordFiles::Open(Int unit, const std::string& path, FileMode mode) {
   if (mode == FileMode::kWrite) {
     units_[unit] = {.file = std::move(file)};
   } else {
-    std::optional<std::string> text = file->ReadAll();
-    if (!text) return false;
-    units_[unit] = {.writable = false, .text = std::move(*text)};
+    units_[unit] = {.unread = std::move(file), .writable = false};
   }
   return true;
 }
@@ -68,8 +66,8 @@ void RecordFiles::Backspace(Int unit) {
 }
 
 std::string_view RecordFiles::Contents(Int unit) const {
-  const auto found = units_.find(unit);
-  return found == units_.end() ? std::string_view() : found->second.text;
+  const Unit* const connected = Find(unit);
+  return connected == nullptr ? std::string_view() : connected->text;
 }
 
 void RecordFiles::Unit::EndRecord() {
@@ -78,9 +76,16 @@ void RecordFiles::Unit::EndRecord() {
   past_end = false;
 }
 
-RecordFiles::Unit* RecordFiles::Find(Int unit) {
+RecordFiles::Unit* RecordFiles::Find(Int unit) const {
   const auto found = units_.find(unit);
-  return found == units_.end() ? nullptr : &found->second;
+  if (found == units_.end()) return nullptr;
+  Unit& connected = found->second;
+  if (connected.unread) {
+    // A stream that runs on past the longest case that a run takes in is read as one that holds nothing.
+    connected.text = connected.unread->ReadAll().value_or(std::string());
+    connected.unread.reset();
+  }
+  return &connected;
 }
 
 RecordFiles::Unit* RecordFiles::PrepareWrite(Int unit) {

@@ -23,7 +23,8 @@ class RecordFiles {
   RecordFiles& operator=(const RecordFiles&) = delete;
   ~RecordFiles() { CloseAll(); }
 
-  /// Connects a unit to a file, closing what it was connected to. False when the file cannot be opened.
+  /// Connects a unit to a file, closing what it was connected to. False when the file cannot be opened. A file opened
+  /// for reading is read at the first use of its unit, so that a run that never reads it does not wait on a pipe.
   bool Open(Int unit, const std::string& path, FileMode mode);
 
   /// Connects a unit to a text that lives in memory only, for reading and writing from its start.
@@ -62,7 +63,8 @@ class RecordFiles {
 
  private:
   struct Unit {
-    std::unique_ptr<NativeFile> file;  ///< Where the text goes on closing; null for a text in memory or a file read.
+    std::unique_ptr<NativeFile> file;    ///< Where the text goes on closing; null for a text in memory or a file read.
+    std::unique_ptr<NativeFile> unread;  ///< A file opened for reading whose text has not yet been taken in.
     bool writable = true;
     std::string text;
     std::size_t position = 0;
@@ -71,10 +73,12 @@ class RecordFiles {
     void EndRecord();
   };
 
-  Unit* Find(Int unit);
+  Unit* Find(Int unit) const;
   Unit* PrepareWrite(Int unit);
 
-  std::map<Int, Unit> units_;
+  // Taking in a file that was opened for reading changes nothing that a caller can tell apart, so it may happen
+  // inside a const look at the unit.
+  mutable std::map<Int, Unit> units_;
 };
 
 }  // namespace plate

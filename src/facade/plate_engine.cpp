@@ -46,18 +46,27 @@ std::optional<RunCounts> RunContained(RunType type, const RunControlVector& cont
 
 /// A run writes its defaults among the inputs, where the next run takes them as given. They can hide the very error
 /// that was found, so a case with errors gets its inputs back as they were, and fails again.
+///
+/// The case's own error count decides: the message table stops recording input messages once it holds a hundred
+/// entries, so its tally misses the errors found after those. Only a run ended by an exception, which leaves no count,
+/// is judged by the table.
 class FaultyCaseRestorer {
  public:
   explicit FaultyCaseRestorer(Engine& engine) : engine_(engine), given_(engine.input) {}
   FaultyCaseRestorer(const FaultyCaseRestorer&) = delete;
   FaultyCaseRestorer& operator=(const FaultyCaseRestorer&) = delete;
   ~FaultyCaseRestorer() {
-    if (engine_.messages.error_count > 0) engine_.input = given_;
+    const bool failed = run_ ? run_->last_case_errors > 0 : engine_.messages.error_count > 0;
+    if (failed) engine_.input = given_;
   }
+
+  /// What the run counted; nothing when an exception ended it.
+  void Take(const std::optional<RunCounts>& run) { run_ = run; }
 
  private:
   Engine& engine_;
   const InputValues given_;
+  std::optional<RunCounts> run_;
 };
 
 /// Moves all inputs but the property curves.
@@ -87,9 +96,10 @@ bool CPlateEngine::TransferData(ScalarMap* scalars, ArrayMap* arrays) {
 }
 
 bool CPlateEngine::CheckData(ScalarMap* scalars, ArrayMap* arrays) {
-  const FaultyCaseRestorer restorer(TheEngine());
+  FaultyCaseRestorer restorer(TheEngine());
   const std::optional<RunCounts> run =
       RunContained(RunType::kCheckOrImport, {.InputSource = CaseSource::kTransfer, .StopPoint = StopAfter::kInput});
+  restorer.Take(run);
   if (!run || !run->succeeded()) return false;
   TransferInputs(scalars, arrays, Transfer::kToHostUnforced);
   TransferCurves(arrays, Transfer::kToHostUnforced);
@@ -97,10 +107,10 @@ bool CPlateEngine::CheckData(ScalarMap* scalars, ArrayMap* arrays) {
 }
 
 void CPlateEngine::Execute() {
-  const FaultyCaseRestorer restorer(TheEngine());
-  if (!RunContained(RunType::kFullRun, {.InputSource = CaseSource::kTransfer})) {
-    Blocks().host_status->arVelkaMsgs(1) = Code(HostMessageClass::kException);
-  }
+  FaultyCaseRestorer restorer(TheEngine());
+  const std::optional<RunCounts> run = RunContained(RunType::kFullRun, {.InputSource = CaseSource::kTransfer});
+  restorer.Take(run);
+  if (!run) Blocks().host_status->arVelkaMsgs(1) = Code(HostMessageClass::kException);
 }
 
 bool CPlateEngine::TransferResults(ScalarMap* scalars, ArrayMap* arrays) {

@@ -36,6 +36,8 @@ template <typename Number>
 void TransferRange(ArrayMap& map, const char* key, Int first, Row<Number> values, Transfer transfer) {
   const OwnedLink<ArrayLink> link(map[key]);
   if (!link) return;
+  // Towards the host the range stands as given, up to the last element that a host array can hold: beyond that an
+  // element keeps no value, and its index would no longer fit the link's own index type.
   const Int host_size = transfer == Transfer::kToEngine ? link->nonEmptySize() : ArrayLink::kMaxElements;
   const Int last = std::min(first + values.size() - 1, host_size);
   for (Int index = first; index <= last; ++index) {

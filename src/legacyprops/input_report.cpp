@@ -16,8 +16,12 @@ constexpr Int kValuesPerLine = 6;
 
 constexpr std::string_view kSourceNames[] = {" =DIR(OLD)", "=USER BANK", " =ZOLT-VLE", " =PPDS-VLE", "=         ",
                                              " =ZOLT-VLE", "    =DIPPR", "   =ZEDOZI", "=DIR.INPUT"};
-constexpr std::string_view kVleMethodNames[] = {"    =IDEAL", "   =S.R.K.", " =WILSON A", "   =UNIFAC", "P-ROBINSON",
-                                                " =RKS(API)", "   =L.K.P.", "  =UNIQUAC", "UNIFAC-LLE"};
+// The last two entries also answer for the sources whose sets carry no method of their own.
+constexpr std::string_view kVleMethodNames[] = {"    =IDEAL", "   =S.R.K.", " =WILSON A", "   =UNIFAC",
+                                                "P-ROBINSON", " =RKS(API)", "   =L.K.P.", "  =UNIQUAC",
+                                                "UNIFAC-LLE", "SEE ZEDOZI", " UNDEFINED"};
+constexpr Int kSeeZedoziEntry = 9;
+constexpr Int kUndefinedEntry = 10;
 constexpr std::string_view kPpdsMethodNames[] = {
     "   =UNSPEC", "      =RKS", "      =API", "       =PR", "    =IDEAL", "   =WILSON", "  =AWILSON",
     "     =NRLL", "  =UNIQUAC", "   =UNIFAC", "      =LKP", "    =INRTL", "  =IUNIFAC", " =RKWILSON",
@@ -35,11 +39,11 @@ std::string_view VleMethodName(const DataSetTables& set, Int ppds_link_flag) {
   if (ppds_link_flag == kPpdsWithOwnMethods) return NameOf(kPpdsMethodNames, 0, method);
   switch (SourceAsGiven(set.DataSourceCode)) {
     case DataSource::kZedozi:
-      return "SEE ZEDOZI";
+      return kVleMethodNames[kSeeZedoziEntry];
     case DataSource::kDirectInput:
     case DataSource::kUserBank:
     case DataSource::kOtherDirectInput:
-      return " UNDEFINED";
+      return kVleMethodNames[kUndefinedEntry];
     default:
       return NameOf(kVleMethodNames, 0, method);
   }
@@ -220,7 +224,7 @@ void PrintPropertyInputData(const PropertyReportContext& report, Int ppds_link_f
   const PhaseState phase = tables.PhaseIndicator;
   if (phase != PhaseState::kVapour) WriteLiquidTable(out, tables.LiquidPropertyTable, tables.LiquidPointCount);
   if (phase == PhaseState::kTwoPhase || IsValueGiven(tables.ThxTable.temperature(1))) WriteCurve(out, tables);
-  if (phase != PhaseState::kLiquid) WriteVapourTable(out, tables.VapourPropertyTable, tables.VapourPointCount);
+  if (phase > PhaseState::kLiquid) WriteVapourTable(out, tables.VapourPropertyTable, tables.VapourPointCount);
 }
 
 }  // namespace plate

@@ -6,6 +6,10 @@ namespace plate {
 namespace {
 
 /// The range checks convert from the unit system of the print control.
+///
+/// Only the unit system is lent to a check, and put back after it; the page and line counts are the listing's own.
+/// A check that worked on a copy of the whole print control would print its messages on lines that the listing never
+/// counted, so the next heading would come late and its page number would repeat one already printed.
 class ScopedUnitSystem {
  public:
   ScopedUnitSystem(PackagePrintControl& print, UnitSystemCode units)

@@ -45,10 +45,13 @@ class Run {
       totals.errors += case_.counts.errors;
       totals.warnings += case_.counts.warnings;
       if (!BeginCase() || !ReadCase()) break;
-      if (control_.InputSource == CaseSource::kImport) return {case_.counts.errors, case_.counts.warnings};
+      if (control_.InputSource == CaseSource::kImport) {
+        return {case_.counts.errors, case_.counts.warnings, case_.counts.errors};
+      }
       RunStages();
       FinishCase();
     } while (control_.InputSource != CaseSource::kTransfer && engine_.run.EnvironmentMode != Environment::kStorage);
+    totals.last_case_errors = case_.counts.errors;
     return totals;
   }
 

@@ -11,6 +11,8 @@ namespace plate {
 struct RunCounts {
   Int errors = 0;
   Int warnings = 0;
+  /// Those of the last case that the run took, whether or not the message table had room to record them.
+  Int last_case_errors = 0;
 
   /// Whether no error was counted.
   bool succeeded() const { return errors == 0; }

@@ -35,6 +35,9 @@ void ManageMessageTable(MessageTable& table, MessageKind kind, Int code, const M
   table.entries(table.count) = {code, kind, parameters};
 }
 
+// An emptied table clears its slots whole, their kinds included: nothing reads a slot beyond the count, and a slot
+// that keeps the kind of a message that is gone could only mislead whoever looks at the store. The number of entries
+// is read from `table.count` where a count is wanted, rather than asked for through the counts.
 void TruncateMessageTable(MessageTable& table, Int length, ErrorWarningCounts& counts) {
   counts.last_check = CheckResult::kAccepted;
   for (; table.count > std::max<Int>(length, 0); --table.count) {

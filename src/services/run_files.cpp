@@ -40,6 +40,9 @@ constexpr std::array<OutputFile, 5> kOutputFiles = {{
 }};
 
 /// The input path without its last character, whose place the letter of an output file takes.
+// The input path ends at its last character that is not a blank. A path of 254 or 255 characters is not cut: read
+// from a fixed field of 255 whose last two places count as filler, as the field's old length rule does, it would lose
+// its last characters and the run would name files that the user never gave.
 std::string_view NameStem(const RunPaths& paths) {
   const std::string_view input = TrimRight(paths.input);
   return Columns(input, 1, std::ssize(input) - 1);
@@ -200,7 +203,10 @@ bool OpenNamedFile(RecordFiles& files, Int unit, const std::string& name) {
   const bool opened =
       files.Open(unit, name, FileMode::kWrite) || files.Open(unit, NameWithProcessId(name), FileMode::kWrite);
   if (!opened) return false;
-  // A file that nothing is written to holds this one record; the first record written replaces it.
+  // A file that nothing is written to holds this one record; the first record written replaces it. The records reach
+  // the disk when the unit is closed, and the file keeps the bytes of its previous run until then: emptied at the
+  // open, it would be taken for a replacement and its close would wait for the disk (see NativeFile::WriteAll). A
+  // run stopped before the close is told to the host by its status, not by the file.
   files.WriteLine(unit, " ");
   files.Rewind(unit);
   return true;

@@ -1,6 +1,8 @@
 #include "base/record_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -49,7 +51,22 @@ TEST(RecordFiles, AFileReadIsLeftUnchanged) {
   EXPECT_EQ(files.ReadLine(5), std::nullopt);
   EXPECT_TRUE(files.Open(5, folder.Path("missing"), FileMode::kReadOrCreate));
   EXPECT_TRUE(folder.Has("missing"));
-  EXPECT_FALSE(files.Open(6, "/dev/zero", FileMode::kRead));  // It would never end.
+  // A stream that would never end is read as one that holds nothing.
+  ASSERT_TRUE(files.Open(6, "/dev/zero", FileMode::kRead));
+  EXPECT_EQ(files.ReadLine(6), std::nullopt);
+}
+
+TEST(RecordFiles, AFileThatIsNeverReadIsNeverWaitedOn) {
+  const ScratchFolder folder;
+  const std::string fifo = folder.Path("input");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A writer that holds the pipe open and sends nothing: reading it would wait for ever.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  RecordFiles files;
+  EXPECT_TRUE(files.Open(5, fifo, FileMode::kReadOrCreate));
+  EXPECT_TRUE(files.Close(5));
+  close(writer);
 }
 
 TEST(RecordFiles, APipeIsReadToItsEndHoweverSlowlyItsWriterSends) {

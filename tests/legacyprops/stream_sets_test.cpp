@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "legacyprops/checks/missing_values.h"
+#include "legacyprops/checks/set_validation.h"
+#include "legacyprops/input_report.h"
 #include "old_path_case.h"
 #include "services/units.h"
 
@@ -154,6 +156,26 @@ TEST_F(OldStreamSets, ARepeatedLevelIsDroppedWithoutLeavingAGap) {
   EXPECT_EQ(Stream().PackageMolecularWeight, 18);
 }
 
+TEST_F(OldStreamSets, AStreamFarFromItsLevelsIsWarnedAtItsLastKeptLevelWithoutAdvice) {
+  streams_ = {{3e6}};
+  for (const MessageStyle style : {MessageStyle::kRecorded, MessageStyle::kPrinted}) {
+    control_.message_style = style;
+    ClearInput();
+    AddSet(1, 10.0e5, GivenLiquid());
+    AddSet(1, 10.0005e5, GivenLiquid());
+    ASSERT_TRUE(RunOld());
+    if (style == MessageStyle::kRecorded) {
+      EXPECT_THAT(Codes(), ElementsAre(message::kRepeatedPressureLevel, message::kPressureFarFromData));
+      EXPECT_THAT(Message(message::kPressureFarFromData).reals, ElementsAre(10.0e5, 3e6, 0, 0));
+    } else {
+      const std::string listing = Printed(kListing);
+      EXPECT_THAT(listing, HasSubstr(" ** WARNING P54 ** STREAM 1 DATA INPUT/CALCULATED AT  10.00 bar /  145.0 psi.\n"
+                                     "                   THE EXCHANGER PRESSURE IS  30.00 bar /  435.1 psi.\n"));
+      EXPECT_THAT(listing, Not(HasSubstr("CHECK INPUT DATA CAREFULLY")));
+    }
+  }
+}
+
 TEST_F(OldStreamSets, LevelsWithoutAPressureTakeThoseThatTheCallerLaidBy) {
   streams_ = {{1.1e6}};
   Array<double, 2> pressures = {10e5, 12e5};
@@ -287,6 +309,22 @@ TEST_F(OldStreamSets, CompositionsFollowTheirPointsWhenTheCurveIsSorted) {
   EXPECT_THAT(Head(Loaded().PhaseCompositionTable.vapour(5), 2), AllNear({0.1, 0.9}));
 }
 
+TEST_F(OldStreamSets, CompositionsGivenAloneStillFollowTheirPoints) {
+  StreamDataSetInput& set = AddSet(1, 1e5,
+                                   With(InUnitsAndOrder(Mixture(), UnitSystemCode::kInternal, {4, 3, 2, 1, 0}),
+                                        {{304, {kGap, kGap, kGap, kGap, 2, 2}}}));
+  for (const Int line : {324, 325, 327, 328}) set.PointRow(line) = Filled(kNotGiven);
+  for (Int point = 1; point <= 5; ++point) {
+    for (const Int phase : {1, 2}) {
+      set.PhaseCompositions.Set(point, 1, phase, 0.1 * Real(point));
+      set.PhaseCompositions.Set(point, 2, phase, 1.0 - 0.1 * Real(point));
+    }
+  }
+  ASSERT_TRUE(RunOld()) << ::testing::PrintToString(Codes());
+  EXPECT_EQ(Loaded().PhasePointRows.PhasePointCount, 5);
+  EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(1), 2), AllNear({0.5, 0.5}));
+}
+
 TEST_F(OldStreamSets, APowerLawLiquidGetsItsNominalViscosity) {
   ASSERT_TRUE(
       RunOldOn(With(GivenLiquid(), {{311, {350, 300}}, {314, {kGap, kGap}}, {318, {2, 0.5}}, {319, {0.5, 1}}})));
@@ -328,6 +366,36 @@ TEST_F(OldStreamSets, MassCompositionsBecomeMoleFractionsAndNeedMolecularWeights
   };
   ASSERT_TRUE(run(kGap, 0.5));
   EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(3), 2), AllNear({0.8, 0.2}));
+}
+
+TEST_F(OldStreamSets, TheVariantThatNormalisesNothingStoresMassCompositionsAsMoles) {
+  // That variant takes no component count from line 304 and the path clears the tables before it checks a set, so the
+  // set loaded by the full variant is checked again by a direct call with the count in place. Its fractions are
+  // checked and stored, but neither normalised nor warned of.
+  StreamDataSetInput& input = AddSet(1, 1e5, With(Mixture(), {{304, {kGap, kGap, kGap, kGap, 1, 2}}}));
+  input.PhaseComponentLineCount = 2;
+  for (const Int component : {1, 2}) {
+    input.ComponentLines(component, 1) = Real(component);
+    input.ComponentLines(component, 2) = component == 1 ? 20 : 80;
+    for (Int point = 1; point <= 5; ++point) {
+      for (const Int phase : {1, 2}) input.PhaseCompositions.Set(point, component, phase, 0.5);
+    }
+  }
+  ASSERT_TRUE(RunOld());
+  TruncateMessageTable(engine_->messages, 0, counts_);
+  engine_->package.PropertyInputPathSelector = PropertyInputPath{2};
+  const OldInputContext old = {package_, print_, control_, streams_, {engine_->property_files, engine_->unit_streams},
+                               vectors_};
+  const SetUnderCheck set(old, 1);
+  set.tables.PhaseComponentCount = 2;
+  ValidateStreamPropertyInput(set, CompactInputPoints(set.input, set.tables));
+  EXPECT_EQ(counts_.errors, 0);
+  EXPECT_THAT(Codes(), Not(Contains(message::kPhaseCompositionSum)));
+  // 0.5 of weight 20 and 0.5 of weight 80 are 0.025 and 0.00625 kmol per kg, unnormalised.
+  for (const Int point : {2, 3, 4}) {
+    EXPECT_THAT(Head(Loaded().PhaseCompositionTable.liquid(point), 2), ElementsAre(0.5 / 20, 0.5 / 80)) << point;
+    EXPECT_THAT(Head(Loaded().PhaseCompositionTable.vapour(point), 2), ElementsAre(0.5 / 20, 0.5 / 80)) << point;
+  }
 }
 
 TEST_F(OldStreamSets, BankSetsAreFoundInAnyOrderAndKeepTheirConditionsUnlessGiven) {
@@ -403,6 +471,30 @@ TEST_F(OldStreamSets, TheOldReportListsARequestedSet) {
   EXPECT_THAT(Printed(kListing), HasSubstr(" 321  TEMPERATURE           deg K      340.00"));
   EXPECT_THAT(Printed(kListing), HasSubstr(" 322  HEAT LOAD                kW          0.        100."));
   EXPECT_THAT(Printed(kListing), HasSubstr(" 335  VAP. THERM.COND.      W/m K     0.02000"));
+}
+
+TEST_F(OldStreamSets, TheOldReportNamesEveryMethodCodeAndListsVapourOnlyForAVapourPhase) {
+  ASSERT_TRUE(RunOldOn(GivenLiquid()));
+  DataSetTables& set = engine_->properties.set(1);
+  set.DataSourceCode = DataSource::kDippr;
+  // Codes 9 and 10 have names of their own in the method table; 11 is past its end.
+  for (const auto& [code, name] : std::vector<std::pair<Int, std::string>>{
+           {8, "UNIFAC-LLE"}, {9, "SEE ZEDOZI"}, {10, " UNDEFINED"}, {11, "          "}}) {
+    set.VleMethodCode = VleMethod{code};
+    engine_->files.OpenInMemory(kListing);
+    PrintPropertyInputData(Report(), 0, 1);
+    EXPECT_THAT(Printed(kListing), HasSubstr(".6  V.L.E. METHOD:           " + name + "  =  " +
+                                             std::string(10 - std::to_string(code).size(), ' ') + std::to_string(code)))
+        << code;
+  }
+  // A phase code below that of a liquid names no phase that has a vapour.
+  set.DataSourceCode = DataSource::kDirectInput;
+  set.PhaseIndicator = PhaseState{-1};
+  set.VapourPointCount = set.LiquidPointCount;
+  engine_->files.OpenInMemory(kListing);
+  PrintPropertyInputData(Report(), 0, 1);
+  EXPECT_THAT(Printed(kListing), HasSubstr("** LIQUID PROPERTIES"));
+  EXPECT_THAT(Printed(kListing), Not(HasSubstr("** VAPOUR PROPERTIES")));
 }
 
 TEST_F(OldStreamSets, NoValueOnAnyLineBreaksThePath) {

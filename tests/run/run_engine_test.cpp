@@ -86,6 +86,7 @@ TEST_F(RunEngineTest, CheckSucceedsWhateverItFindsAndWritesNoReport) {
   engine->input.At(kHotInletPressure).value = kNotGiven;
   EXPECT_EQ(Run(RunType::kCheckOrImport, {.StopPoint = StopAfter::kInput}), "QV0 - QV1 ");
   EXPECT_TRUE(counts.succeeded());
+  EXPECT_EQ(counts.last_case_errors, 1);  // Which the facade goes by to put a failed case's inputs back.
   EXPECT_THAT(messages, testing::Contains(123));
   EXPECT_EQ(engine->host_status.arVelkaMsgs(1), Code(HostMessageClass::kInput));
   EXPECT_FALSE(scratch.Has("FNAME.QVL") || scratch.Has("FNAME.QVP") || scratch.Has("FNAME.QVF"));

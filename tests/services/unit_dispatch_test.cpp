@@ -96,7 +96,10 @@ TEST_F(UnitDispatchTest, ADamagedRecordFailsCleanly) {
     expect_failure();
   }
   bytes[27] = 0xFF;  // A count of four thousand million.
-  expect_failure();
+  DispatchRewindUnit(units, 7);
+  EXPECT_EQ(Next(7), "<none>");
+  EXPECT_TRUE(streams.IsUnitStreamAtEnd(7));  // The short read took in what there was.
+  bytes = whole;
   bytes[0] = 9;  // An unknown type.
   expect_failure();
 }

@@ -160,7 +160,9 @@ void CheckPhasePoints(const SetUnderCheck& set, const OldStreamWorkRows& work, c
         tables.ThxTable.temperature(point) + (present ? 0.0 : kUnusedPointMark);
     TakeWeightOfWholeStreamPhase(set, point, present ? tables.SecondLiquidMassFraction(point) : 0.0);
   }
-  // The count is also what makes the compositions follow their points when the curve is sorted.
+  // The count is also what makes the compositions follow their points when the curve is sorted. A set that gives
+  // compositions without phase enthalpies or weights needs it too: left at 0, its compositions would stay in the
+  // order in which they were typed while the loading sorts the curve, and so describe other points.
   if (has_compositions || phases.PhaseEnthalpyFlag != PhaseDataOrigin::kAbsent ||
       phases.PhaseMolecularWeightFlag != PhaseDataOrigin::kAbsent) {
     phases.PhasePointCount = work.curve_points.count;
@@ -201,6 +203,9 @@ bool CheckPhaseComponent(const SetUnderCheck& set, Int position) {
         component.diffusion_volume);
 
   if (ChecksAllItems(set)) TakeConstantsFromNel40(set.old.package.nel40, component);
+  // An identified component may leave its molecular weight to the bank. Where the bank has none either, mass
+  // fractions cannot be turned into moles: divided by the marker of a missing value, the component's share would
+  // swamp all others without a word. So the missing weight is an error after all.
   if (weight_needed && weight == CheckResult::kMissing && !IsValueGiven(component.molecular_weight)) {
     check_weight(kRequired);
   }
@@ -213,14 +218,14 @@ bool InTwoPhaseRange(const SetUnderCheck& set, const QualitySpan& span, Int poin
   return temperature >= span.temperature.bubble - kMargin && temperature <= span.temperature.dew + kMargin;
 }
 
-/// Stores a component's fractions at a point, as moles where they are to be normalised, and adds them to the sums.
-/// Mass fractions are divided by the component's molecular weight before they are normalised by the sum of moles:
-/// normalising the mass fractions themselves by that sum would give no mole fractions at all (0.5 and 0.5 of weights
-/// 20 and 80 must become 0.8 and 0.2).
+/// Stores a component's fractions at a point, mass fractions as moles, and adds them to the sums. Mass fractions are
+/// divided by the component's molecular weight before they are normalised by the sum of moles: normalising the mass
+/// fractions themselves by that sum would give no mole fractions at all (0.5 and 0.5 of weights 20 and 80 must become
+/// 0.8 and 0.2). The variant that normalises nothing keeps them as those moles.
 void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int position, Int point,
                     CompositionSums& sums) {
   const double weight = set.tables.SetComponentItems(position).molecular_weight;
-  const bool by_mass = set.tables.PhaseCompositionBasis == CompositionBasis::kMass && ChecksAllItems(set);
+  const bool by_mass = set.tables.PhaseCompositionBasis == CompositionBasis::kMass;
   for (const CompositionPhase& phase : kCompositionPhases) {
     double& fraction = (set.tables.PhaseCompositionTable.*phase.fractions)(point, position);
     fraction = 0.0;
@@ -233,8 +238,8 @@ void CheckFractions(const SetUnderCheck& set, const OldStreamWorkRows& work, Int
     FractionSums& sum = sums(point, phase.number);
     sum.given += fraction;
     sum.mass += by_mass ? fraction : fraction * weight;
-    // A component that lacks its molecular weight has already been refused for it; its share counts as none, not as
-    // a fraction divided by the marker.
+    // A component that lacks its molecular weight (refused for it where all items are checked) counts for no share,
+    // not for a fraction divided by the marker.
     if (by_mass) fraction = IsValueGiven(weight) ? fraction / weight : 0.0;
     sum.moles += fraction;
   }
@@ -318,7 +323,9 @@ PointFlags FindSecondLiquid(const SetUnderCheck& set, const OldStreamWorkRows& w
                                            Between(10.0, 10000.0)};
   DataSetTables& tables = set.tables;
   PointFlags present;
-  // In the tabular layout the lines 330 are the vapour table.
+  // In the tabular layout the lines 330 are rows of the vapour table, so that their point row holds the properties of
+  // a vapour point and no mass fractions of a second liquid: read as such, a vapour temperature would be refused as
+  // a fraction or, below 1 K, taken for one. Such a set has no second liquid.
   if (set.input.DataSetLayout == TableLayout::kTabular) return present;
 
   CurveRow densities;

@@ -128,7 +128,10 @@ void CheckPhasePoints(const SetUnderCheck& set, const LabelledCheck& temperature
     if (log.counts.errors == counts_before.errors || removed >= given.size() - 1) continue;
 
     TruncateMessageTable(log.table, messages_before, log.counts);
-    log.counts = counts_before;  // The table knows nothing of findings that were only printed.
+    // Cutting the table back takes out only the findings that it recorded. Findings that were only printed are counted
+    // but not recorded, and would leave the withdrawn point's errors standing against the set, so the counts are put
+    // back as they were before the point's properties were checked.
+    log.counts = counts_before;
     log.Warning(removal_message, {{set.stream_number},
                                   {temperature(point), set.tables.DataSetPressure},
                                   {Quantity::kTemperature, Quantity::kPressure}});
@@ -186,7 +189,8 @@ void CheckEnthalpy(const SetUnderCheck& set, const OldStreamWorkRows& work, Int 
         "Stream Heat Load", line, kind, Quantity::kHeatLoad, {-1e9 * flow, -1e7 * flow, 1e7 * flow, 1e9 * flow}};
   };
   double& target = set.tables.ThxTable.enthalpy(point);
-  // In the tabular layout the lines 310 are the liquid table.
+  // In the tabular layout the lines 310 are rows of the liquid table, so that their point row holds the properties of
+  // a liquid point and no heat loads; such a set takes its loads from the curve's own lines like any other.
   const bool loads_on_own_line = set.input.DataSetLayout != TableLayout::kTabular &&
                                  RoundToInt(set.input.HeaderRow(kOptions)(kPropertyPackageItem)) == kHeatLoadPackage;
   if (set.level == 0 && loads_on_own_line) {

@@ -98,6 +98,9 @@ void CompactCurve(const ThxRows& given, double enthalpy_step, ThxRows& work, Tak
 
 }  // namespace
 
+// The phase data of a point stand in the column from which the point was taken, so that the points that the
+// compaction dropped take their phase data with them. Beyond the curve the points are those of a second liquid given
+// with the liquid table, whose data stand in the liquid point's column; a column is never read twice.
 Int OldStreamWorkRows::PhaseDataColumn(Int point) const {
   if (point <= curve_points.count) return curve_points.column(point);
   const Int next_free = point == 1 ? 1 : PhaseDataColumn(point - 1) + 1;

@@ -243,6 +243,8 @@ void CheckLine305(const SetUnderCheck& set) {
 }  // namespace
 
 void AssignSetToStream(PropertyPackageTables& tables, Int set, Int stream) {
+  // The stream of a set is held once, here; the reports that list a set's stream read it from this word, so the
+  // mixing rule keeps only its code and no second copy of the stream that could drift from this one.
   tables.set(set).DataSetStream = stream;
   DataSetRanges& range = tables.stream(stream).StreamDataSetRange;
   if (range.first == 0) range.first = set;

@@ -168,8 +168,11 @@ void CheckStreamPressure(const OldInputContext& old, Int stream) {
   const DataSetRanges& range = tables.stream(stream).StreamDataSetRange;
   const double pressure = old.streams(stream).pressure;
   if (!(pressure >= 0.1)) return;
-  WarnIfPressureFarFromData(old.printer(), stream, pressure, {range.first, range.last},
-                            tables.set(range.first).DataSetPressure, tables.set(range.last).DataSetPressure);
+  // The old warning names no set, so it ends with its two lines of pressures and none of the advice that the
+  // current checks choose by the set that they name.
+  constexpr IndexRange kNoSetNamed;
+  WarnIfPressureFarFromData(old.printer(), stream, pressure, kNoSetNamed, tables.set(range.first).DataSetPressure,
+                            tables.set(range.last).DataSetPressure);
 }
 
 }  // namespace

@@ -37,7 +37,13 @@ std::optional<std::u16string> ReadCountedText(StorageStream& stream) {
   std::array<std::uint8_t, kCountSize> count_bytes{};
   if (!stream.Read(count_bytes)) return std::nullopt;
   const std::uint64_t count = FromLittleEndian(count_bytes);
-  if (count > stream.Remaining() / kCharacterSize) return std::nullopt;
+  if (count > stream.Remaining() / kCharacterSize) {
+    // A count beyond what the stream still holds is not taken at its word, which could ask for gigabytes; the read
+    // takes in what there is, as a short read of the whole count would, and leaves the stream at its end.
+    std::vector<std::uint8_t> rest(stream.Remaining());
+    stream.Read(rest);
+    return std::nullopt;
+  }
 
   std::vector<std::uint8_t> bytes(count * kCharacterSize);
   if (!stream.Read(bytes)) return std::nullopt;

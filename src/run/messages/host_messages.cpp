@@ -71,6 +71,8 @@ FixedText<25> LabelOfItem(const MessageParameters& parameters, const ItemLabelSl
   if (IsPropertyLine(line)) {
     return GetPropertyItemLabel(parameters.integers[2], line, position);
   }
+  // A line that the slot table does not cover is taken as a line without labels, as the table itself marks those,
+  // rather than reading past the table's end.
   const Int first_slot = label_slots.HasIndex(line) ? label_slots(line) : 0;
   return ItemLabel(std::max<Int>(1, first_slot + position - 1));
 }

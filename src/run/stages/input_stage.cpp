@@ -60,6 +60,10 @@ struct KnownItems {
   bool load = false;
 };
 
+/// The process area whose stream number is `s`. A stream's application code and its omission warnings are taken from
+/// this area, the one that describes the stream, rather than from the area that merely has the stream's position: the
+/// two are the same in every run that checks the specifications, which always numbers its areas 1 and 2, and where
+/// they could differ only the describing area says anything about the stream.
 std::optional<Int> AreaOfStream(const InputValues& input, Int s) {
   for (Int area = 1; area <= kStreamCount; ++area) {
     if (RoundToInt(input.At({.line = 202, .item = 1, .stream = area}).value) == s) return area;

@@ -255,7 +255,7 @@ TEST_F(DesignSearchTest, ARatedCandidateSumsItsSectionLossesBeforeDividingThem) 
   const struct {
     CandidateSide first, second;
   } candidates[] = {{{1.0, 21.0}, {3.0, 7.0}}, {{1.0, 20.0}, {2.0, 10.0}}, {{1.0, 24.0}, {4.0, 6.0}},
-                    {{1.0, 27.0}, {3.0, 9.0}}, {{1.0, 25.0}, {5.0, 5.0}}, {{1.0, 30.0}, {5.0, 6.0}}};
+                    {{1.0, 27.0}, {3.0, 9.0}}, {{1.0, 25.0}, {5.0, 5.0}},  {{1.0, 30.0}, {5.0, 6.0}}};
   Int told_apart = 0;
   for (const auto& candidate : candidates) {
     SCOPED_TRACE(candidate.second.passes);
@@ -269,14 +269,14 @@ TEST_F(DesignSearchTest, ARatedCandidateSumsItsSectionLossesBeforeDividingThem) 
         sum += (*drops)(k, 1);
         shares += (*drops)(k, 1) * 1.0 / Real(sections);
       }
-      const double part = drops == &passes.section_plate_dp ? work.DesignEvaluation(1).plate_dp
-                                                            : work.DesignEvaluation(1).port_dp;
+      const double part =
+          drops == &passes.section_plate_dp ? work.DesignEvaluation(1).plate_dp : work.DesignEvaluation(1).port_dp;
       EXPECT_EQ(part, sum / Real(sections));
       if (part != shares) ++told_apart;
       double other = 0.0;
       for (Int k = 1; k <= sections; ++k) other += (*drops)(k, 2);
-      const double other_part = drops == &passes.section_plate_dp ? work.DesignEvaluation(2).plate_dp
-                                                                  : work.DesignEvaluation(2).port_dp;
+      const double other_part =
+          drops == &passes.section_plate_dp ? work.DesignEvaluation(2).plate_dp : work.DesignEvaluation(2).port_dp;
       EXPECT_EQ(other_part, other);  // It runs through every section.
     }
   }

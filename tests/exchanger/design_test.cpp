@@ -124,6 +124,47 @@ TEST(ChannelSearchTest, FindsTheFewestChannelsThatKeepBothLimits) {
   }
 }
 
+TEST(ChannelSearchTest, AStepThatStaysAtOrFallsBelowTheLowerBoundTakesOneChannelAboveIt) {
+  // Worked by hand from the update rule, on the first trial at 10 channels with at most 100 and the channel losses
+  // well inside their allowance. An area ratio of exactly 1 leaves the number where it is, so it is neither stepped
+  // down nor up a channel, and then lifted off the lower bound. A heat-transfer exponent above 1 turns the step for
+  // too little area downwards, below the bound, from where it is lifted the same way.
+  const struct {
+    double area_ratio, exponent;
+    const char* trace;
+  } cases[] = {{1.0, 0.7, " CN0,Cnum,CNmin,CNmax=   10.0   10.0   10.0  100.0\n"},
+               {0.5, 2.0, " CN0,Cnum,CNmin,CNmax=    5.0    5.0   10.0  100.0\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area_ratio);
+    RecordFiles files;
+    files.OpenInMemory(6);
+    ChannelSearch search(10.0, 100.0, files, 6);
+    Candidate candidate;
+    candidate.sides.fill({.fouled_film_coefficient = 5e3, .heat_transfer_exponent = c.exponent});
+    candidate.overall.area_ratio = c.area_ratio;
+    candidate.dp_ratios.fill(0.5);
+    EXPECT_FALSE(search.Accepts(candidate));
+    EXPECT_FALSE(candidate.velocity_limited);
+    EXPECT_EQ(search.channels(), 11.0);
+    EXPECT_EQ(files.Contents(6), c.trace);
+  }
+}
+
+TEST(ChannelSearchTest, AnUnboundedStepFromNoChannelsHalvesTheBracket) {
+  // A full rating leaves the friction exponent at the not-given marker, so the step for too much pressure drop is
+  // unbounded; from no channels it is not a number, and the step is the bound, half the bracket up from 0.
+  RecordFiles files;
+  files.OpenInMemory(6);
+  ChannelSearch search(0.0, 10.0, files, 6);
+  Candidate candidate;
+  candidate.sides.fill({.friction_exponent = kNotGiven});
+  candidate.overall.area_ratio = 2.0;
+  candidate.dp_ratios.fill(2.0);
+  EXPECT_FALSE(search.Accepts(candidate));
+  EXPECT_EQ(search.channels(), 5.0);
+  EXPECT_EQ(files.Contents(6), " CN0,Cnum,CNmin,CNmax=    5.0    5.0    0.0   10.0\n");
+}
+
 /// Cools 5 kg/s from 360 to 330 K with 10 kg/s from 300 to 315 K, at an overall coefficient of 2000 W/(m2 K).
 class DesignSearchTest : public testing::Test, public TestExchanger {
  protected:
@@ -206,6 +247,50 @@ TEST_F(DesignSearchTest, AFailedRatingLeavesTheNozzleLossesThatItFound) {
   EXPECT_EQ(streams.arOutletTemperature, before.arOutletTemperature);
   EXPECT_EQ(streams.arOutletEnthalpy, before.arOutletEnthalpy);
   EXPECT_EQ(streams.arQualityOut, before.arQualityOut);
+}
+
+TEST_F(DesignSearchTest, ARatedCandidateSumsItsSectionLossesBeforeDividingThem) {
+  // A stream of one pass faces every section and loses their mean, one that runs through every section their sum. The
+  // sum comes first, then the division, which tells it from adding each section's share in the last bits.
+  const struct {
+    CandidateSide first, second;
+  } candidates[] = {{{1.0, 21.0}, {3.0, 7.0}}, {{1.0, 20.0}, {2.0, 10.0}}, {{1.0, 24.0}, {4.0, 6.0}},
+                    {{1.0, 27.0}, {3.0, 9.0}}, {{1.0, 25.0}, {5.0, 5.0}},  {{1.0, 30.0}, {5.0, 6.0}}};
+  Int told_apart = 0;
+  for (const auto& candidate : candidates) {
+    SCOPED_TRACE(candidate.second.passes);
+    Evaluate(EvaluationOption::kRating, candidate.first, candidate.second);
+    const Int sections = passes.SectionCount;
+    ASSERT_EQ(sections, Int(candidate.second.passes));
+    for (const auto* drops : {&passes.section_plate_dp, &passes.section_port_dp}) {
+      double sum = 0.0;
+      double shares = 0.0;
+      for (Int k = 1; k <= sections; ++k) {
+        sum += (*drops)(k, 1);
+        shares += (*drops)(k, 1) * 1.0 / Real(sections);
+      }
+      const double part =
+          drops == &passes.section_plate_dp ? work.DesignEvaluation(1).plate_dp : work.DesignEvaluation(1).port_dp;
+      EXPECT_EQ(part, sum / Real(sections));
+      if (part != shares) ++told_apart;
+      double other = 0.0;
+      for (Int k = 1; k <= sections; ++k) other += (*drops)(k, 2);
+      const double other_part =
+          drops == &passes.section_plate_dp ? work.DesignEvaluation(2).plate_dp : work.DesignEvaluation(2).port_dp;
+      EXPECT_EQ(other_part, other);  // It runs through every section.
+    }
+  }
+  EXPECT_GT(told_apart, 0) << "no candidate tells the two forms apart";
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(DesignSearchTest, ACandidateWhosePassesAreRejectedKeepsItsCountOfSections) {
+  // Four passes against two cannot be arranged; the candidate is estimated, and its sections are still its own.
+  Evaluate(EvaluationOption::kRating, {1.0, 20.0}, {1.0, 20.0});
+  ASSERT_EQ(passes.SectionCount, 1);
+  Evaluate(EvaluationOption::kRating, {4.0, 5.0}, {2.0, 10.0});
+  EXPECT_EQ(passes.SectionCount, 4);
+  EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(DesignSearchTest, ARatedCandidateEntersTheHotStreamAtTheTopAndFollowsThePortsBefore) {

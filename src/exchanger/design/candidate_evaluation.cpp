@@ -2,6 +2,7 @@
 
 #include "exchanger/design/five_point_estimate.h"
 #include "exchanger/design/trial_rating.h"
+#include "exchanger/geometry/pack_layout.h"
 #include "exchanger/geometry/pass_arrangement.h"
 #include "exchanger/geometry/plate_geometry.h"
 #include "exchanger/rating/rating.h"
@@ -43,6 +44,8 @@ void LoadCandidate(const DesignContext& design) {
     SetEqualPasses(design.control, s, TruncateToInt(side.passes), TruncateToInt(side.channels_per_pass));
   }
   SetPortPoints(design.control, design.streams);
+  // Set before the pass set-up, so that a candidate whose passes it rejects leaves its own count of sections.
+  design.passes.SectionCount = design.control.MorePasses();
 }
 
 /// Checks the candidate section by section; false when its passes are rejected or the rating fails. Whatever else the
@@ -62,6 +65,19 @@ bool RateCandidate(const DesignContext& design, const MessageLog& log) {
   return !log.failed();
 }
 
+/// The loss of a stream in the candidate, from the losses of its sections: each counted once when the stream runs
+/// through every section, their mean for one pass and twice their mean for two, summed first and then divided. The
+/// rating's own totals take each section's share before summing, which differs in the last bits.
+double CandidateDrop(const PerSectionAndStream& drops, Int stream, Int pass_count, Int section_count) {
+  double sum = 0.0;
+  for (Int k = 1; k <= section_count; ++k) sum += drops(k, stream);
+  if (pass_count >= section_count) return sum;
+  if (pass_count == 1) return sum / Real(section_count);
+  if (pass_count == 2) return 2.0 * sum / Real(section_count);
+  // Three or four passes facing more sections have no rule of their own; they keep the rating's share per section.
+  return PressureDropAlongPath(drops, stream, pass_count, section_count);
+}
+
 /// The area ratio is that of the dirty coefficient: the rating knows no fouling margin.
 void TakeRatedResults(const DesignContext& design) {
   const SectionMeans means = MeansOverSections(design.passes);
@@ -77,8 +93,9 @@ void TakeRatedResults(const DesignContext& design) {
     side.area_ratio = overall.area_ratio;
     side.film_coefficient = means.film_coefficient(s);
     side.fouled_film_coefficient = 1.0 / (1.0 / side.film_coefficient + design.walls.arFoulResistance(s));
-    side.plate_dp = design.overall.DPPlateTotal(s);
-    side.port_dp = design.overall.DPPortTotal(s);
+    const Int pass_count = design.control.NumberOfPasses(s);
+    side.plate_dp = CandidateDrop(design.passes.section_plate_dp, s, pass_count, design.passes.SectionCount);
+    side.port_dp = CandidateDrop(design.passes.section_port_dp, s, pass_count, design.passes.SectionCount);
     side.friction_gradient = 2.0 * design.walls.arWallStress(s) / ChannelGap(design.geometry, s);
   }
 }

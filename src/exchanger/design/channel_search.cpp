@@ -81,6 +81,7 @@ double ChannelSearch::StepForPressureDrop(const Candidate& candidate) {
   const Int limiting = candidate.dp_ratios(1) < candidate.dp_ratios(2) ? 2 : 1;
   lower_ = channels_;
   const double wanted = channels_ * std::pow(candidate.DpRatio(), 1.0 / candidate.sides(limiting).friction_exponent);
+  // Unbounded from no channels at all is not a number; the bound comes first, so that such a step halves the bracket.
   return std::min(channels_ + (upper_ - lower_) / 2.0, wanted);
 }
 
@@ -91,6 +92,7 @@ double ChannelSearch::StepForArea(const Candidate& candidate) {
   if (ratio > 1.0) upper_ = channels_;
   const double wanted = channels_ * std::pow(ratio, 1.0 / (OverallExponent(candidate) - 1.0));
   const double reach = (upper_ - lower_) / 2.0;
+  // As for the pressure drop, a step that is not a number goes to the upper end of the reach.
   return std::max(channels_ - reach, std::min(channels_ + reach, wanted));
 }
 

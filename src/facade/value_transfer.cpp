@@ -75,6 +75,8 @@ void TransferScalarReal(ScalarMap& map, const char* key, double& value, Transfer
 void TransferScalarInteger(ScalarMap& map, const char* key, Int& value, Transfer transfer) {
   double real = Real(value);
   TransferScalarReal(map, key, real, transfer);
+  // Towards the engine, which no key of the tables asks for, the host's real is cut to an integer as every
+  // conversion of the engine cuts one: saturating at the 32-bit range, and a NaN (a text that is no number) as 0.
   if (transfer == Transfer::kToEngine) value = TruncateToInt(real);
 }
 

@@ -36,6 +36,8 @@ std::string_view StreamName(std::string_view file_name) {
 std::optional<std::u16string> ReadCountedText(StorageStream& stream) {
   std::array<std::uint8_t, kCountSize> count_bytes{};
   if (!stream.Read(count_bytes)) return std::nullopt;
+  // The count is taken as unsigned: a count with its top bit set is not a short text but a damaged record, whose
+  // read fails below like that of any count beyond the stream's end, rather than passing as an empty text.
   const std::uint64_t count = FromLittleEndian(count_bytes);
   if (count > stream.Remaining() / kCharacterSize) {
     // A count beyond what the stream still holds is not taken at its word, which could ask for gigabytes; the read

@@ -58,6 +58,8 @@ Int HostUnitCode(Quantity quantity) {
   return kCodes.HasIndex(Code(quantity)) ? kCodes(Code(quantity)) : 0;
 }
 
+// A value whose exponent takes three digits, a NaN and an infinity come out as the formatter shared with the printed
+// reports writes them (0.10000+100 without the letter, "NaN", "Infinity"), so that the record and the reports agree.
 RuntimeLayout RealLayout(double size) {
   if (size > 1e7) return {"E12.5,';',I3,';'"};
   if (size < 1.0) return {"F12.9,';',I3,';'"};

@@ -23,7 +23,9 @@ constexpr Array<Int, FileTable::kSlots> kDefaultUnits = {16, 17, 19, 62, 61, 65,
 constexpr std::string_view kFixedInputName = "ZOLTIN";
 constexpr Int kExclusiveStreamAccess = 16;
 
-/// How an output file is named, and how the host hears that it was opened.
+/// How an output file is named, and how the host hears that it was opened. Only these five slots are output files:
+/// slots 6 and 7 carry unit numbers but no file, and as nothing asks for them a request for their units is not marked
+/// in the table either.
 struct OutputFile {
   FileSlot slot;
   char letter;

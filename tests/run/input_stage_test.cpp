@@ -96,5 +96,25 @@ TEST(StreamSpecifications, WarnOfWhatTheHeatBalanceCannotSupply) {
   }
 }
 
+TEST(StreamSpecifications, LookAtTheApplicationThroughTheCheckedFetch) {
+  // Everything is given, so no warning is fetched and the counts keep what the quiet look at stream 2's application
+  // left there: not given, or accepted.
+  const auto engine = std::make_unique<Engine>();
+  for (const double application : {kNotGiven, 3.0}) {
+    ErrorWarningCounts counts;
+    TruncateMessageTable(engine->messages, 0, counts);
+    engine->control.CalcMode = CalculationMode::kChecking;
+    engine->stream_specs = {Specified("iofl"), Specified("iofl")};
+    for (const Int s : {1, 2}) {
+      engine->input.At({.line = 202, .item = 1, .stream = s}).value = Real(s);
+      engine->input.At({.line = 213, .item = 1, .stream = s}).value = application;
+    }
+    CheckStreamSpecifications(MakeInputContext(*engine, counts));
+    EXPECT_EQ(counts.last_check, application == kNotGiven ? CheckResult::kMissing : CheckResult::kAccepted);
+    EXPECT_EQ(engine->messages.count, 0);
+    EXPECT_EQ(engine->input.At({.line = 213, .item = 1, .stream = 2}).value, application);
+  }
+}
+
 }  // namespace
 }  // namespace plate

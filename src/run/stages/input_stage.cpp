@@ -73,7 +73,10 @@ std::optional<Int> AreaOfStream(const InputValues& input, Int s) {
 
 KnownItems GivenItems(const InputContext& context, Int s, Int area) {
   const auto given = [](CheckResult result) { return result != CheckResult::kMissing; };
-  const bool quality_fixes_state = !IsPhaseChangeApplication(PeekOptionCode(context.input, ApplicationCheck(area), 0));
+  // A quiet fetch: it records and writes back nothing, but leaves its result in the counts like every fetch.
+  Int application = 0;
+  context.reader.Fetch(ValueKind::kQuiet, ApplicationCheck(area), application);
+  const bool quality_fixes_state = !IsPhaseChangeApplication(application);
 
   const StreamSpecification& spec = context.stream_specs(s);
   KnownItems known;

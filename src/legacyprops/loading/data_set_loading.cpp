@@ -187,6 +187,8 @@ void LoadOldDataSetTables(const OldInputContext& old, Int stream, Int set) {
     return ReportPropertyMessage(old.printer(), PropertyError::kNoPropertyData, {.ref = stream, .text = "STRE "});
   }
   DataSetTables& data = tables.set(set);
+  // A level dropped as a repeat of the one before still lies inside the stream's run of sets until the gaps are
+  // closed after its last set; it belongs to no stream and holds nothing to load.
   if (data.DataSetStream == 0) return;
 
   const bool generated = IsGenerated(data.DataSourceCode);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "exchanger/rating/distribution_control.h"
+#include "exchanger/rating/end_states.h"
 #include "exchanger/rating/rating_state.h"
 #include "support/effectiveness.h"
 #include "support/test_exchanger.h"
@@ -348,6 +349,42 @@ TEST(FlowDistributionRun, EqualisesThePressureDropsOfParallelSectionsAndKeepsThe
       EXPECT_GT(sections.SectionFlowFraction(nearest, s), sections.UniformFlowFraction(nearest, s));
       EXPECT_GT(sections.UniformOverallAreaRatio, 0.99);
     }
+  }
+}
+
+TEST(FlowDistributionRun, TheSecondPassOverFourGroupsIsFedByWhatLeavesTheFirst) {
+  // The two groups of the first pass take the inlet state; the first group of the second pass the flow-weighted mix
+  // of what leaves them, and the other group of the second pass the same enthalpy.
+  const struct {
+    Routing first, second;
+    Int stream;
+  } kCases[] = {{{1, 1}, {2, 4}, 2}, {{1, 1}, {2, 2}, 2}, {{2, 1}, {1, 4}, 1}};
+  for (const auto& [first, second, s] : kCases) {
+    SCOPED_TRACE(testing::Message() << first.passes << "/" << second.passes << " from " << second.inlet_point);
+    TestExchanger exchanger;
+    exchanger.Route(first, second);
+    exchanger.engine.multipliers.arDPMultiplier = {5.0, 5.0};
+    RateWithNarrowPorts(exchanger, FlowDistribution::kOn);
+    ASSERT_EQ(exchanger.passes.SectionCount, 4);
+    ASSERT_EQ(exchanger.counts.errors, 0);
+    // Balanced at the end, so the flow fractions are still those with which the last states were formed.
+    ASSERT_THAT(exchanger.Messages(), Not(Contains(message::kParallelFlowsNotBalanced)));
+
+    PassResults& passes = exchanger.passes;
+    const SectionData& sections = exchanger.engine.sections;
+    const bool from_last = exchanger.control.InletPortPoint(s) == 2 || exchanger.control.InletPortPoint(s) == 3;
+    const auto group = [&](Int place) { return from_last ? 5 - place : place; };  // in the order of the flow
+    for (Int place = 1; place <= 2; ++place) {
+      EXPECT_EQ(SectionInlet(passes, group(place), s).EndEnthalpy, exchanger.streams.arInletEnthalpy(s));
+    }
+    const auto leaving = [&](Int place) {
+      return sections.SectionFlowFraction(group(place), s) * SectionOutlet(passes, group(place), s).EndEnthalpy;
+    };
+    const double mixed = leaving(1) + leaving(2);
+    EXPECT_NE(mixed, exchanger.streams.arInletEnthalpy(s));
+    EXPECT_EQ(SectionInlet(passes, group(3), s).EndEnthalpy, mixed);
+    EXPECT_EQ(SectionInlet(passes, group(4), s).EndEnthalpy, mixed);
+    EXPECT_EQ(InletEnd(passes, group(3), s), OtherEnd(InletEnd(passes, group(1), s)));
   }
 }
 

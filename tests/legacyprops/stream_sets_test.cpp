@@ -542,5 +542,45 @@ TEST(MissingValues, AFilledValueThatReadsAsNotGivenIsNotCarriedOn) {
   EXPECT_EQ(values, (std::vector<double>{1e-19, 5e-20, 0, 1e-19}));
 }
 
+TEST(OldStreamWorkRowsTest, AValueThatIsNotANumberStartsNoPoint) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  StreamDataSetInput input;
+  input.DataSetUnitSystem = UnitSystemCode::kSi;
+  DataSetTables set;
+  const double temperatures[] = {300, nan, 300, 310};
+  for (Int point = 1; point <= 4; ++point) {
+    set.LiquidPropertyTable.temperature(point) = temperatures[point - 1];
+    set.LiquidPropertyTable.density(point) = 1000.0 - static_cast<double>(point);
+    set.VapourPropertyTable.temperature(point) = temperatures[point - 1];
+    set.VapourPropertyTable.density(point) = static_cast<double>(point);
+  }
+  const double curve_enthalpies[] = {nan, 100, 200};
+  for (Int point = 1; point <= 3; ++point) {
+    set.ThxTable.temperature(point) = 300.0 + static_cast<double>(point);
+    set.ThxTable.enthalpy(point) = curve_enthalpies[point - 1];
+  }
+  set.LiquidPointCount = set.VapourPointCount = 4;
+  set.TwoPhaseRange.count = 3;
+
+  const OldStreamWorkRows work = CompactInputPoints(input, set);
+  // The point without a temperature and the repeat of 300 after it are dropped; so is the curve point without an
+  // enthalpy.
+  EXPECT_EQ(work.liquid_points.count, 2);
+  EXPECT_EQ(work.liquid_points.column(1), 1);
+  EXPECT_EQ(work.liquid_points.column(2), 4);
+  EXPECT_EQ(work.vapour_points.count, 2);
+  EXPECT_EQ(work.vapour_points.column(1), 1);
+  EXPECT_EQ(work.vapour_points.column(2), 4);
+  EXPECT_EQ(work.curve_points.count, 2);
+  EXPECT_EQ(work.curve_points.column(1), 2);
+  EXPECT_EQ(work.curve_points.column(2), 3);
+  EXPECT_EQ(work.liquid.temperature(2), 310.0);
+  EXPECT_EQ(work.curve.enthalpy(1), 100.0);
+  EXPECT_TRUE(work.points_dropped);
+  EXPECT_EQ(set.LiquidPointCount, 2);
+  EXPECT_EQ(set.VapourPointCount, 2);
+  EXPECT_EQ(set.TwoPhaseRange.count, 2);
+}
+
 }  // namespace
 }  // namespace plate::testing_support

@@ -13,6 +13,7 @@ using namespace property_line;
 
 constexpr double kSameTemperature = 0.001;  // In the degrees of the set.
 constexpr double kSameQuality = 0.0001;
+constexpr double kNoPointYet = 1e20;  // The last curve point before any is taken.
 
 /// The rows of a phase table, the temperature first.
 template <typename Table>
@@ -49,7 +50,9 @@ bool CompactPhaseTable(const Table& given, RowOrder<Table> rows, Table& work, Ta
   for (Int column = 1; column <= kMaxTablePoints; ++column) {
     const auto has_value = [&](const auto row) { return IsValueGiven((given.*row)(column)); };
     if (std::none_of(properties.begin(), properties.end(), has_value)) continue;
-    if (std::abs(given.temperature(column) - last_temperature) < kSameTemperature) {
+    // Only a temperature that lies clearly apart from the last one starts a point; one that is not a number lies
+    // apart from none and is dropped, so that it cannot open the way to repeated temperatures after it.
+    if (!(std::abs(given.temperature(column) - last_temperature) >= kSameTemperature)) {
       dropped = true;
       continue;
     }
@@ -83,12 +86,13 @@ double EnthalpyStep(const ThxRows& curve, UnitSystemCode units) {
 void CompactCurve(const ThxRows& given, double enthalpy_step, ThxRows& work, TakenPoints& taken) {
   for (Int column = 1; column <= kMaxTablePoints; ++column) {
     if (!IsValueGiven(given.temperature(column)) || !IsValueGiven(given.enthalpy(column))) continue;
+    // Before the first point the last point lies far beyond any given value. An enthalpy that is not a number
+    // never differs from the last one by the step, so its point is dropped.
     const auto change = [&](CurveRow ThxRows::*row) {
-      return std::abs((given.*row)(column) - (work.*row)(taken.count));
+      return std::abs((given.*row)(column) - (taken.count > 0 ? (work.*row)(taken.count) : kNoPointYet));
     };
-    if (taken.count > 0 &&
-        (change(&ThxRows::enthalpy) < enthalpy_step ||
-         (change(&ThxRows::temperature) < kSameTemperature && change(&ThxRows::quality) < kSameQuality))) {
+    if (!(change(&ThxRows::enthalpy) >= enthalpy_step) ||
+        (change(&ThxRows::temperature) < kSameTemperature && change(&ThxRows::quality) < kSameQuality)) {
       continue;
     }
     taken.column(++taken.count) = column;

@@ -29,6 +29,21 @@ class Nel40 : public ComponentFixture {
 
   void Fill() { FillDataSetFromNel40(printer, engine->nel40, tables, 1); }
 
+  /// A propane and butane grid at 5 bar from which the bubble and the dew point, first and last, are dropped.
+  void FlashBinaryWithoutItsBoundaries() {
+    Add(kPropane, 0.5);
+    Add(kButane, 0.5);
+    FlashSet({.pressure = 5e5, .range = {297, 303}});
+    for (Int i = 1; i <= 10; ++i) {
+      grid.GridTemperature(i) = grid.GridTemperature(i + 1);
+      grid.GridVapourFraction(i) = grid.GridVapourFraction(i + 1);
+      grid.GridLiquidComposition(i) = grid.GridLiquidComposition(i + 1);
+      grid.GridVapourComposition(i) = grid.GridVapourComposition(i + 1);
+    }
+    grid.GridPointCount = 10;
+    grid.GridBubbleIndex = grid.GridDewIndex = 0;
+  }
+
   const PhasePoints& points = set.PhasePointRows;
 };
 
@@ -144,18 +159,7 @@ TEST_F(Nel40, APureFluidGetsItsLatentHeatAndTheSlopesOfItsSaturationLine) {
 }
 
 TEST_F(Nel40, BoundariesThatTheGridLacksAreAddedAtItsEnds) {
-  Add(kPropane, 0.5);
-  Add(kButane, 0.5);
-  FlashSet({.pressure = 5e5, .range = {297, 303}});
-  // Drop the bubble and the dew point, which stand first and last.
-  for (Int i = 1; i <= 10; ++i) {
-    grid.GridTemperature(i) = grid.GridTemperature(i + 1);
-    grid.GridVapourFraction(i) = grid.GridVapourFraction(i + 1);
-    grid.GridLiquidComposition(i) = grid.GridLiquidComposition(i + 1);
-    grid.GridVapourComposition(i) = grid.GridVapourComposition(i + 1);
-  }
-  grid.GridPointCount = 10;
-  grid.GridBubbleIndex = grid.GridDewIndex = 0;
+  FlashBinaryWithoutItsBoundaries();
   Fill();
   EXPECT_EQ(set.TwoPhaseRange.bubble, 1);
   EXPECT_EQ(set.TwoPhaseRange.dew, 12);
@@ -171,17 +175,7 @@ TEST_F(Nel40, BoundariesThatTheGridLacksAreAddedAtItsEnds) {
 }
 
 TEST_F(Nel40, AnAddedBoundaryTakesItsCurveEnthalpyFromItsOwnPhaseAlone) {
-  Add(kPropane, 0.5);
-  Add(kButane, 0.5);
-  FlashSet({.pressure = 5e5, .range = {297, 303}});
-  for (Int i = 1; i <= 10; ++i) {
-    grid.GridTemperature(i) = grid.GridTemperature(i + 1);
-    grid.GridVapourFraction(i) = grid.GridVapourFraction(i + 1);
-    grid.GridLiquidComposition(i) = grid.GridLiquidComposition(i + 1);
-    grid.GridVapourComposition(i) = grid.GridVapourComposition(i + 1);
-  }
-  grid.GridPointCount = 10;
-  grid.GridBubbleIndex = grid.GridDewIndex = 0;
+  FlashBinaryWithoutItsBoundaries();
   // The package fails on the other phase at each boundary: the first bubble and the first drop have no enthalpy.
   const double bubble = grid.BubbleTemperature;
   const double dew = grid.DewTemperature;
